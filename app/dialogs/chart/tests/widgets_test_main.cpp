@@ -1,4 +1,5 @@
-// Test entry point for the dialogs: a QApplication on the offscreen platform.
+// Test entry point for the dialogs: a QApplication on the offscreen platform
+// unless another platform is asked for (QT_QPA_PLATFORM=xcb under Xvfb).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
