@@ -11,25 +11,25 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/animation/animation_window.h"
-#include "app/dialogs/catalog/stars_component.h"
+#include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/events/events_commands.h"
-#include "app/dialogs/events/riseset_command.h"
+#include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
-#include "app/ephemeris_mode.h"
-#include "app/engine/clock.h"
-#include "app/headless.h"
+#include "cli/ephemeris_mode.h"
+#include "engine/clock.h"
+#include "cli/render_mode.h"
 #include "app/main_window.h"
 #include "app/qt_messages.h"
 #include "app/single_instance.h"
 #include "app/theory_commands.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
-#include "chart/bodies/component/bodies_component.h"
-#include "chart/component/sky_chart_component.h"
+#include "engine/components/bodies_component.h"
+#include "engine/components/sky_chart_component.h"
 
 namespace {
 
@@ -103,17 +103,16 @@ int run_headless(int argc, char** argv, const tcommand_line& cl) {
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every message of the command line and the headless modes is built in
-  // the language of the settings file, decided here once.
-  set_current_language(command_line_language(args, program_file(argc > 0 ? argv[0] : "sdro")));
-  const tparsed_command_line parsed = parse_command_line(args);
+  // the language of the settings file, which the parser decides first.
+  const tparsed_command_line parsed = parse_command_line(args, program_file(argc > 0 ? argv[0] : "sdro"));
   if (!parsed.error.empty()) {
-    std::cerr << "sdro: " << parsed.error << '\n' << usage_text();
-    return 2;
+    std::cerr << "sdro: " << parsed.error << '\n' << (parsed.show_usage ? usage_text() : std::string());
+    return kExitBadUsage;
   }
   switch (parsed.options.mode()) {
     case tcommand_line::tmode::help:
       std::cout << usage_text();
-      return 0;
+      return kExitOk;
     case tcommand_line::tmode::render:
     case tcommand_line::tmode::riseset:
       return run_headless(argc, argv, parsed.options);

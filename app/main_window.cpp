@@ -18,7 +18,7 @@
 
 #include "app/chart_view.h"
 #include "app/qt_text.h"
-#include "app/start_options.h"
+#include "cli/start_options.h"
 #include "app/tip_dialog.h"
 
 namespace sdro {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/commands.h"
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "app/qt_messages.h"
 #include "app/tip_list.h"
 

@@ -24,6 +24,7 @@ void instant_from_civil(tzeitort& z) {
   z.mjd = calendar_to_mjd(z.day, z.month, z.year, z.ut);
   z.weekday = weekday_of(jd_from_mjd(z.mjd), offset);
   refresh_delta_t(z);
+  z.t = dynamical_centuries(z.mjd, z.delta_t);
 }
 
 void civil_from_instant(tzeitort& z) {
@@ -43,24 +44,30 @@ void civil_from_instant(tzeitort& z) {
   z.ut = ut_from_local(offset, hour);
   z.weekday = weekday_of(jd_from_mjd(z.mjd), offset);
   refresh_delta_t(z);
+  z.t = dynamical_centuries(z.mjd, z.delta_t);
+}
+
+void instant_from_clock(tzeitort& z, const tclock_reading& ut) {
+  z.mjd = calendar_to_mjd(ut.day, ut.month, ut.year, ut.hours);
+  civil_from_instant(z);
 }
 
 double dynamical_centuries(double mjd, double delta_t_seconds) {
   return centuries_from_j2000(jd_from_mjd(mjd) + delta_t_seconds / 86400.0);
 }
 
-tclock_reading computer_now() {
+tclock_reading utc_now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
   tclock_reading r;
-  r.day = local.tm_mday;
-  r.month = local.tm_mon + 1;
-  r.year = local.tm_year + 1900;
-  r.hours = local.tm_hour + local.tm_min / 60.0 +
-            (local.tm_sec + std::chrono::duration<double>(fraction).count()) / 3600.0;
+  r.day = utc.tm_mday;
+  r.month = utc.tm_mon + 1;
+  r.year = utc.tm_year + 1900;
+  r.hours = utc.tm_hour + utc.tm_min / 60.0 +
+            (utc.tm_sec + std::chrono::duration<double>(fraction).count()) / 3600.0;
   return r;
 }
 

@@ -5,9 +5,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "app/animation/animator.h"
+#include "engine/animation/animator.h"
 #include "chart/bodies/body_ephemeris.h"
-#include "chart/bodies/tests/bodies_engine.h"
+#include "engine/tests/bodies_engine.h"
 
 namespace sdro {
 namespace {

@@ -12,13 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
-#include "app/dialogs/catalog/stars_component.h"
-#include "app/engine/engine.h"
-#include "chart/component/render_options.h"
-#include "chart/component/sky_chart_component.h"
+#include "engine/components/stars_component.h"
+#include "engine/engine.h"
+#include "cli/command_line.h"
+#include "cli/render_options.h"
+#include "engine/components/sky_chart_component.h"
 
 namespace sdro {
 namespace {
@@ -53,7 +56,7 @@ class tbench_engine {
       if (is_zone_file(e.path())) fs::create_symlink(e.path(), data / e.path().filename(), ec);
     }
     std::ofstream(dir_ / "sdro32.ini") << "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n";
-    engine_ = std::make_unique<tengine>(messages_, std::make_unique<tfixed_clock>(tcivil_now{15, 1, 2000, 22.0}));
+    engine_ = std::make_unique<tengine>(messages_, std::make_unique<tfixed_clock>(tclock_reading{15, 1, 2000, 22.0}));
     add_stars_component(*engine_);
     add_sky_chart_component(*engine_);
     tstart_options o;
@@ -98,7 +101,13 @@ tbench_engine& bench_engine() {
 }
 
 /// A fresh start of the chart: the configuration defaults, then the options.
-bool prepare(benchmark::State& state, const tchart_render_options& options) {
+bool prepare(benchmark::State& state, const std::vector<std::string_view>& args) {
+  const tparsed_command_line parsed = parse_command_line(args, "/nonexistent/sdro");
+  if (!parsed.error.empty()) {
+    state.SkipWithError(parsed.error.c_str());
+    return false;
+  }
+  const tchart_render_options& options = parsed.options.chart;
   tbench_engine& b = bench_engine();
   if (!b.ok()) {
     state.SkipWithError("start-up failed");
@@ -127,13 +136,13 @@ void run_cycles(benchmark::State& state) {
 }
 
 void BM_HorizonChartDefaultLimits(benchmark::State& state) {
-  if (prepare(state, {.chart = "200"})) run_cycles(state);
+  if (prepare(state, {"--chart", "200"})) run_cycles(state);
 }
 BENCHMARK(BM_HorizonChartDefaultLimits)->Unit(benchmark::kMillisecond);
 
-const tchart_render_options kEveryLayer{.chart = "200", .constellations = "all", .names = "on", .boundaries = "on",
-                                        .milky_way = "4", .outlines = "on", .grids = "horizon,equator,ecliptic",
-                                        .limit = "6.5"};
+const std::vector<std::string_view> kEveryLayer{
+    "--chart", "200", "--constellations", "all", "--names", "on", "--boundaries", "on", "--milky-way", "4",
+    "--outlines", "on", "--grids", "horizon,equator,ecliptic", "--limit", "6.5"};
 
 void BM_HorizonChartEveryLayerAt65(benchmark::State& state) {
   if (prepare(state, kEveryLayer)) run_cycles(state);
@@ -156,7 +165,7 @@ void BM_ZoomChart10DegreesWithZoneStars(benchmark::State& state) {
     state.SkipWithError("no zone catalogues in the data folder");
     return;
   }
-  if (!prepare(state, {.zoom = "83.8,-1.0,5.0", .boundaries = "on", .milky_way = "2"})) return;
+  if (!prepare(state, {"--zoom", "83.8,-1.0,5.0", "--boundaries", "on", "--milky-way", "2"})) return;
   run_cycles(state);
   const TSAOList* zone = tsky_chart_component::zone_stars(bench_engine().engine());
   state.counters["zone_stars"] = zone ? static_cast<double>(zone->count()) : 0.0;
@@ -164,12 +173,12 @@ void BM_ZoomChart10DegreesWithZoneStars(benchmark::State& state) {
 BENCHMARK(BM_ZoomChart10DegreesWithZoneStars)->Unit(benchmark::kMillisecond);
 
 void BM_NorthernSky(benchmark::State& state) {
-  if (prepare(state, {.chart = "206", .boundaries = "on", .milky_way = "4"})) run_cycles(state);
+  if (prepare(state, {"--chart", "206", "--boundaries", "on", "--milky-way", "4"})) run_cycles(state);
 }
 BENCHMARK(BM_NorthernSky)->Unit(benchmark::kMillisecond);
 
 void BM_Overview(benchmark::State& state) {
-  if (prepare(state, {.chart = "205", .boundaries = "on", .milky_way = "4"})) run_cycles(state);
+  if (prepare(state, {"--chart", "205", "--boundaries", "on", "--milky-way", "4"})) run_cycles(state);
 }
 BENCHMARK(BM_Overview)->Unit(benchmark::kMillisecond);
 

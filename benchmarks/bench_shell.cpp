@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/engine/engine.h"
-#include "app/state/config_record.h"
-#include "app/state/ini_file.h"
+#include "engine/engine.h"
+#include "state/config_record.h"
+#include "state/ini_file.h"
 
 namespace sdro {
 namespace {
@@ -43,7 +43,7 @@ void BM_CycleEmptyChart(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Sterne.dat") << "";
   tscripted_messages messages;
-  tengine engine(messages, std::make_unique<tfixed_clock>(tcivil_now{1, 1, 2024, 12.0}));
+  tengine engine(messages, std::make_unique<tfixed_clock>(tclock_reading{1, 1, 2024, 12.0}));
   tstart_options o;
   o.program = dir / "sdro";
   o.settings_file = dir / "sdro32.ini";

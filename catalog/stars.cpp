@@ -11,7 +11,7 @@
 #include "astro/horizontal.h"
 #include "astro/language.h"
 #include "astro/light_time.h"
-#include "catalog/list_search.h"
+#include "astro/list_search.h"
 
 namespace sdro {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "chart/surface/colour.h"
 
 namespace sdro {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/object_labels.h"
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "astro/text_format.h"
 #include "chart/sky_scene.h"
 #include "chart/surface/zeichenflaeche.h"

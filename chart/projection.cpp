@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "astro/angles.h"
 #include "astro/chart_kind.h"
 #include "astro/horizontal.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "catalog/zone_catalogue.h"
 #include "chart/colour_tables.h"
 #include "chart/drawing_tools.h"

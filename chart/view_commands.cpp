@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "astro/angles.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"

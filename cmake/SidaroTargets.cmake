@@ -41,16 +41,23 @@ function(sdro_library name)
   sdro_warnings(${name})
 endfunction()
 
-# sdro_test(name SOURCES ... [DEPS ...] [DATA dir]): a GoogleTest executable
-# registered with CTest. Tests find their fixture files through SDRO_TEST_DATA
+# sdro_test(name SOURCES ... [DEPS ...] [DATA dir] [MAIN gui|widgets]
+# [RUNS_PROGRAM]): a GoogleTest executable registered with CTest; MAIN runs it
+# inside a Qt application (testing/); RUNS_PROGRAM builds sdro first and names
+# it in SDRO_PROGRAM. Tests find their fixture files through SDRO_TEST_DATA
 # (a compile definition naming the folder) and the source root through SDRO_SOURCE_DIR.
 function(sdro_test name)
   if(NOT SDRO_WITH_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DATA" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "RUNS_PROGRAM" "DATA;MAIN" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(ARG_MAIN)
+    target_link_libraries(${name} PRIVATE sdro_${ARG_MAIN}_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
   sdro_warnings(${name})
   set(_data ${CMAKE_CURRENT_SOURCE_DIR}/data)
   if(ARG_DATA)
@@ -58,5 +65,9 @@ function(sdro_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     SDRO_TEST_DATA="${_data}" SDRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_RUNS_PROGRAM)
+    target_compile_definitions(${name} PRIVATE SDRO_PROGRAM="$<TARGET_FILE:sdro>")
+    add_dependencies(${name} sdro)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

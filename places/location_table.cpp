@@ -8,7 +8,7 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "astro/names.h"
-#include "catalog/list_search.h"
+#include "astro/list_search.h"
 #include "places/coordinate_text.h"
 
 namespace sdro {

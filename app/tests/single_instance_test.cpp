@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 
 namespace sdro {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 #include "app/theory_commands.h"
 #include "ephem/theory_libraries.h"
 #include "ephem/theory_selection.h"
@@ -268,10 +268,3 @@ TEST_F(TheoryCommandsTest, OnlyALeftClickOnThePanelCounts) {
 
 }  // namespace
 }  // namespace sdro
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 
 namespace sdro {
 namespace {
@@ -80,10 +80,3 @@ TEST_F(WindowTest, OrderlyEndWritesTheSettingsFile) {
 
 }  // namespace
 }  // namespace sdro
-
-int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "astro/calendar.h"
 #include "astro/delta_t.h"
 
@@ -84,15 +88,57 @@ TEST(Instant, TimeJustBeforeMidnightRoundsIntoTheNextDay) {
   EXPECT_NEAR(z.local_time, 23.9, 1e-8);
 }
 
-TEST(Instant, ComputerClockGivesAPlausibleDate) {
-  const tclock_reading now = computer_now();
-  EXPECT_GE(now.year, 2020);
-  EXPECT_GE(now.month, 1);
-  EXPECT_LE(now.month, 12);
-  EXPECT_GE(now.day, 1);
-  EXPECT_LE(now.day, 31);
-  EXPECT_GE(now.hours, 0.0);
-  EXPECT_LT(now.hours, 24.0);
+TEST(Instant, ComputerClockReadsUtWhateverTheComputersZone) {
+  // The same moment read under two zones of the computer gives the same UT.
+  const char* saved = std::getenv("TZ");
+  const std::string restore = saved ? saved : "";
+  ::setenv("TZ", "America/New_York", 1);
+  ::tzset();
+  const tclock_reading new_york = utc_now();
+  ::setenv("TZ", "Australia/Sydney", 1);
+  ::tzset();
+  const tclock_reading sydney = utc_now();
+  if (saved) ::setenv("TZ", restore.c_str(), 1); else ::unsetenv("TZ");
+  ::tzset();
+  const double a = calendar_to_mjd(new_york.day, new_york.month, new_york.year, new_york.hours);
+  const double b = calendar_to_mjd(sydney.day, sydney.month, sydney.year, sydney.hours);
+  EXPECT_NEAR((b - a) * 86400.0, 0.0, 5.0);
+  EXPECT_GE(sydney.year, 2020);
+  EXPECT_GE(sydney.hours, 0.0);
+  EXPECT_LT(sydney.hours, 24.0);
+}
+
+TEST(Instant, ClockReadingBecomesTheCivilTimeOfThePlacesZone) {
+  struct tcase {
+    const char* place;
+    int zone, minutes, saving;
+    int day, month, year;
+    double local_time;
+    double ut;  ///< hours of UT from the start of the civil day
+  };
+  // 2024-03-15 23:30 UT at each place.
+  const tcase cases[] = {
+      {"Kassel", 1, 0, 0, 16, 3, 2024, 0.5, -0.5},
+      {"Sydney (summer time)", 10, 0, 1, 16, 3, 2024, 10.5, -0.5},
+      {"New York", -5, 0, 0, 15, 3, 2024, 18.5, 23.5},
+      {"Delhi", 5, 30, 0, 16, 3, 2024, 5.0, -0.5},
+      {"Greenwich", 0, 0, 0, 15, 3, 2024, 23.5, 23.5},
+  };
+  for (const tcase& c : cases) {
+    SCOPED_TRACE(c.place);
+    tzeitort z;
+    z.zone = c.zone;
+    z.additional_minutes = c.minutes;
+    z.daylight_saving = c.saving;
+    instant_from_clock(z, tclock_reading{15, 3, 2024, 23.5});
+    EXPECT_EQ(z.day, c.day);
+    EXPECT_EQ(z.month, c.month);
+    EXPECT_EQ(z.year, c.year);
+    EXPECT_NEAR(z.local_time, c.local_time, 1e-8);
+    EXPECT_NEAR(z.ut, c.ut, 1e-8);
+    EXPECT_NEAR(z.mjd, 60384.0 + 23.5 / 24.0, 1e-9);
+    EXPECT_NEAR(z.t, dynamical_centuries(z.mjd, z.delta_t), 1e-15);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/animation_settings.h"
+#include "state/animation_settings.h"
 #include "astro/owning_list.h"
 
 namespace sdro {

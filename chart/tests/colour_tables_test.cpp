@@ -4,7 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "chart/colour_tables.h"
 #include "chart/drawing_tools.h"
 

@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/animation/animation_steps.h"
+#include "engine/animation/animation_steps.h"
 #include "app/dialogs/animation/timer_form.h"
 #include "app/dialogs/animation/track_options_dialog.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "astro/language.h"
-#include "chart/bodies/component/bodies_component.h"
+#include "engine/components/bodies_component.h"
 
 namespace sdro {
 namespace {

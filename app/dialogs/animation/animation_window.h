@@ -7,8 +7,8 @@
 
 #include <QObject>
 
-#include "app/animation/animator.h"
-#include "app/animation/track_session.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/track_session.h"
 
 class QAction;
 class QTimer;

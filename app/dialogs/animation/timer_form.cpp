@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
-#include "app/state/messages.h"
+#include "state/messages.h"
 #include "astro/language.h"
 
 namespace sdro {

@@ -8,8 +8,8 @@
 
 #include <QDialog>
 
-#include "app/animation/settings_entries.h"
-#include "app/state/animation_settings.h"
+#include "engine/animation/settings_entries.h"
+#include "state/animation_settings.h"
 
 class QCheckBox;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/animation/settings_entries.h"
+#include "engine/animation/settings_entries.h"
 #include "app/qt_text.h"
 #include "astro/language.h"
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "app/state/animation_settings.h"
+#include "state/animation_settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/catalog/deep_sky_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
-#include "app/dialogs/catalog/stars_component.h"
+#include "engine/components/stars_component.h"
 #include "app/dialogs/catalog/zone_search_dialog.h"
 #include "app/main_window.h"
 #include "astro/chart_kind.h"

@@ -1,11 +1,11 @@
-// The list search (catalog/list_search.h) on a Qt list: every chooser of the
+// The list search (astro/list_search.h) on a Qt list: every chooser of the
 // program finds its entries with it.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 
-#include "catalog/list_search.h"
+#include "astro/list_search.h"
 
 class QLabel;
 class QListWidget;

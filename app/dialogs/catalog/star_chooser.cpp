@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "astro/language.h"
-#include "catalog/list_search.h"
+#include "astro/list_search.h"
 
 namespace sdro {
 namespace {

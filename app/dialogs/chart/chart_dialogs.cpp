@@ -26,7 +26,7 @@
 #include <cmath>
 
 #include "app/qt_text.h"
-#include "app/state/messages.h"
+#include "state/messages.h"
 #include "astro/language.h"
 #include "astro/names.h"
 #include "chart/colour_tables.h"

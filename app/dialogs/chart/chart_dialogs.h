@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/state/konfiguration.h"
+#include "state/konfiguration.h"
 #include "chart/view_commands.h"
 
 class QButtonGroup;

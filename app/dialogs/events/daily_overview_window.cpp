@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "app/qt_text.h"
 #include "astro/bodies.h"
 #include "astro/language.h"

@@ -6,7 +6,7 @@
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/dialogs/places/places_commands.h"
-#include "app/engine/component.h"
+#include "engine/component.h"
 #include "app/main_window.h"
 #include "events/time_place_info.h"
 

@@ -135,13 +135,14 @@ TDatumortForm::TDatumortForm(tplaces_session& session, const tzeitort& z, bool k
     fields_->zone->setValue(c.zone);
     fields_->minutes->setValue(c.additional_minutes);
   });
+  // Now and today in the zone the dialog shows.
   connect(now, &QPushButton::clicked, this, [this] {
-    const tclock_reading t = session_.today();
+    const tclock_reading t = session_.now_at(current());
     date_->set_date(t.day, t.month, t.year);
     time_->setUhrzeit(t.hours);
   });
   connect(today, &QPushButton::clicked, this, [this] {
-    const tclock_reading t = session_.today();
+    const tclock_reading t = session_.now_at(current());
     date_->set_date(t.day, t.month, t.year);
   });
   connect(approximate, &QPushButton::clicked, this, [this] { show_delta_t(approximate_delta_t(current())); });

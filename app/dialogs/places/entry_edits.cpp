@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/qt_text.h"
-#include "app/state/messages.h"
+#include "state/messages.h"
 #include "astro/calendar.h"
 #include "places/clock_entry.h"
 #include "places/date_entry.h"

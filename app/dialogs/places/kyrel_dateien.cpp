@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "app/qt_text.h"
-#include "app/state/messages.h"
+#include "state/messages.h"
 #include "places/file_kinds.h"
 
 namespace sdro {

@@ -13,7 +13,7 @@
 
 #include "app/dialogs/places/place_fields.h"
 #include "app/dialogs/places/places_session.h"
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "app/qt_text.h"
 #include "astro/language.h"
 #include "places/coordinate_text.h"

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/places/places_session.h"
 
-#include "app/engine/engine.h"
+#include "engine/engine.h"
+#include "astro/instant.h"
 #include "astro/language.h"
 
 namespace sdro {
 
 tmessage_service& tplaces_session::messages() { return engine_.messages(); }
 
-tclock_reading tplaces_session::today() const {
-  const tcivil_now now = engine_.clock().now();
-  return {now.day, now.month, now.year, now.hours};
+tclock_reading tplaces_session::today() const { return now_at(engine_.zeitort()); }
+
+tclock_reading tplaces_session::now_at(const tzeitort& place) const {
+  tzeitort z = place;
+  instant_from_clock(z, engine_.clock().now());
+  return {z.day, z.month, z.year, z.local_time};
 }
 
 Orttabelle& tplaces_session::locations() {

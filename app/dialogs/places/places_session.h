@@ -24,8 +24,12 @@ class tplaces_session {
 
   tengine& engine() { return engine_; }
   tmessage_service& messages();
-  /// The computer's date and time (the engine's clock).
+  /// The civil date and time now (the engine's clock) in the zone of the
+  /// chart's place.
   tclock_reading today() const;
+  /// The civil date and time now in the zone of `place` (zone, additional
+  /// minutes, daylight-saving hour).
+  tclock_reading now_at(const tzeitort& place) const;
 
   /// The location list. The first use in a run loads the remembered location
   /// file (the configuration's, else "Orte.csv" of the data directory)

@@ -23,11 +23,11 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "app/dialogs/animation/timer_form.h"
 #include "app/dialogs/animation/track_options_dialog.h"
-#include "app/dialogs/catalog/stars_component.h"
+#include "engine/components/stars_component.h"
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
-#include "chart/bodies/component/bodies_component.h"
-#include "chart/component/sky_chart_component.h"
+#include "state/tests/test_folder.h"
+#include "engine/components/bodies_component.h"
+#include "engine/components/sky_chart_component.h"
 
 namespace sdro {
 namespace {

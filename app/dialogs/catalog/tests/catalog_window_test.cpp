@@ -15,9 +15,9 @@
 #include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/catalog/deep_sky_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
-#include "app/dialogs/catalog/stars_component.h"
+#include "engine/components/stars_component.h"
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 #include "astro/chart_kind.h"
 
 namespace sdro {

@@ -16,14 +16,14 @@
 #include <fstream>
 #include <functional>
 
-#include "app/dialogs/catalog/stars_component.h"
+#include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/chart/chart_dialogs.h"
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
-#include "chart/component/sky_chart_component.h"
+#include "engine/components/sky_chart_component.h"
 
 namespace sdro {
 namespace {

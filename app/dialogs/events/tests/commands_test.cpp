@@ -9,7 +9,7 @@
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/main_window.h"
-#include "app/state/tests/test_folder.h"
+#include "state/tests/test_folder.h"
 
 namespace sdro {
 namespace {

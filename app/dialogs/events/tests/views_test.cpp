@@ -7,7 +7,7 @@
 
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
 #include "astro/language.h"

@@ -13,7 +13,7 @@
 
 #include "app/dialogs/places/entry_dialog.h"
 #include "app/dialogs/places/places_session.h"
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "astro/instant.h"
 #include "astro/language.h"
 
@@ -43,7 +43,7 @@ inline void type_and_tab_away(QLineEdit* edit, const QString& text) {
 class DialogTest : public ::testing::Test {
  protected:
   DialogTest()
-      : engine(messages, std::make_unique<tfixed_clock>(tcivil_now{17, 6, 2031, 10.5})), language(german) {
+      : engine(messages, std::make_unique<tfixed_clock>(tclock_reading{17, 6, 2031, 10.5})), language(german) {
     engine.konfig().ort_dateiname = std::string(SDRO_SOURCE_DIR) + "/data/Orte.csv";
     tzeitort& z = engine.zeitort();
     z.day = 15;

@@ -12,7 +12,7 @@
 #include "app/dialogs/places/map_place_dialog.h"
 #include "app/dialogs/places/place_dialog.h"
 #include "app/dialogs/places/places_session.h"
-#include "app/engine/engine.h"
+#include "engine/engine.h"
 #include "astro/instant.h"
 #include "astro/language.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(folder);
   tscripted_messages messages;
-  tengine engine(messages, std::make_unique<tfixed_clock>(tcivil_now{17, 6, 2031, 10.5}));
+  tengine engine(messages, std::make_unique<tfixed_clock>(tclock_reading{17, 6, 2031, 10.5}));
   tstart_options options;
   options.program = QDir(folder).filePath("sdro").toStdString();
   options.settings_file = QDir(folder).filePath("sdro32.ini").toStdString();

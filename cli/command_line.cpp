@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "astro/calendar.h"
+#include "astro/text_format.h"
+#include "cli/option_text.h"
+#include "places/date_entry.h"
+#include "state/ini_file.h"
+#include "state/settings.h"
+
+namespace sdro {
+namespace {
+
+/// Reads the value of one option into its member; "" or the message.
+using treader = std::string (*)(std::string_view value, tcommand_line& cl);
+
+struct toption {
+  std::string_view flag;
+  std::string_view value;  ///< name of the value; empty for a switch
+  tbitext help;
+  treader read;
+};
+
+std::string text_into(std::string_view value, std::string& member) {
+  member = std::string(value);
+  return {};
+}
+
+std::string switch_on(bool& member) {
+  member = true;
+  return {};
+}
+
+std::optional<double> number(std::string_view text) {
+  const treal_text r = parse_real(text);
+  if (!r.ok || !std::isfinite(r.value)) return std::nullopt;
+  return r.value;
+}
+
+template <class T>
+bool read_digits(std::string_view& s, std::size_t digits, T& out) {
+  if (s.size() < digits) return false;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + digits, out);
+  if (ec != std::errc() || end != s.data() + digits) return false;
+  s.remove_prefix(digits);
+  return true;
+}
+
+bool expect(std::string_view& s, char c) {
+  if (s.empty() || s.front() != c) return false;
+  s.remove_prefix(1);
+  return true;
+}
+
+/// [±]YYYY-MM-DD, then THH:MM[:SS][Z|±HH:MM] when a time is written.
+/// The fields' ranges are checked by read_date.
+std::optional<tcommand_date> date_form(std::string_view s) {
+  tcommand_date d;
+  int sign = 1;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    sign = s.front() == '-' ? -1 : 1;
+    s.remove_prefix(1);
+  }
+  if (!read_digits(s, 4, d.year) || !expect(s, '-') || !read_digits(s, 2, d.month) || !expect(s, '-') ||
+      !read_digits(s, 2, d.day)) {
+    return std::nullopt;
+  }
+  d.year *= sign;
+  if (s.empty()) return d;
+  if (!(expect(s, 'T') || expect(s, ' '))) return std::nullopt;
+  int hour = 0, minute = 0, second = 0;
+  if (!read_digits(s, 2, hour) || !expect(s, ':') || !read_digits(s, 2, minute)) return std::nullopt;
+  if (!s.empty() && s.front() == ':' && (!expect(s, ':') || !read_digits(s, 2, second))) return std::nullopt;
+  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  d.has_time = true;
+  d.hours = hour + minute / 60.0 + second / 3600.0;
+  if (s.empty() || s == "Z") return d;
+  const int zone_sign = s.front() == '-' ? -1 : s.front() == '+' ? 1 : 0;
+  s.remove_prefix(zone_sign ? 1 : 0);
+  int zh = 0, zm = 0;
+  if (zone_sign == 0 || !read_digits(s, 2, zh) || !expect(s, ':') || !read_digits(s, 2, zm) || !s.empty() ||
+      zh > 12 || zm > 59 || (zh == 12 && zm > 0)) {
+    return std::nullopt;
+  }
+  d.zone_hours = zone_sign * zh;
+  d.zone_minutes = zone_sign * zm;
+  return d;
+}
+
+/// A date or instant in the program's calendar; `time_required` for --date.
+std::string read_date(std::string_view flag, std::string_view text, bool time_required,
+                      std::optional<tcommand_date>& member) {
+  std::optional<tcommand_date> d = date_form(text);
+  if (d && d->year >= -4712 && d->year <= 9999 && d->month >= 1 && d->month <= 12 &&
+      (d->has_time || !time_required)) {
+    if (!date_exists(d->day, d->month, d->year)) {
+      if (d->year == 1582 && d->month == 10 && d->day >= 5 && d->day <= 14) {
+        return bad_value(flag, text,
+                         tr("diesen Tag gibt es nicht: auf den 4. Oktober 1582 (julianisch) folgte der 15. "
+                            "Oktober 1582 (gregorianisch)",
+                            "this day does not exist: 4 October 1582 (Julian) was followed by 15 October 1582 "
+                            "(Gregorian)"));
+      }
+      return bad_value(flag, text,
+                       tr("diesen Tag gibt es nicht (julianischer Kalender vor 1582-10-15, gregorianischer ab "
+                          "da)",
+                          "this day does not exist (Julian calendar before 1582-10-15, Gregorian from then)"));
+    }
+    d->text = std::string(text);
+    member = d;
+    return {};
+  }
+  return bad_value(flag, text,
+                   time_required
+                       ? tr("erwartet YYYY-MM-DDTHH:MM[:SS], wahlweise mit einer Zone Z oder ±HH:MM (höchstens "
+                            "±12:00; ohne Zone: UT), Jahre −4712..9999",
+                            "expected YYYY-MM-DDTHH:MM[:SS] with an optional zone Z or ±HH:MM (at most ±12:00; "
+                            "no zone: UT), years −4712..9999")
+                       : tr("erwartet YYYY-MM-DD oder YYYY-MM-DDTHH:MM[:SS], wahlweise mit einer Zone Z oder "
+                            "±HH:MM (ohne Zone: UT), Jahre −4712..9999",
+                            "expected YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS] with an optional zone Z or ±HH:MM "
+                            "(no zone: UT), years −4712..9999"));
+}
+
+std::string read_place(std::string_view text, std::optional<tcommand_place>& member) {
+  std::vector<std::string_view> parts;
+  for (std::string_view s = text;;) {
+    const std::size_t comma = s.find(',');
+    parts.push_back(s.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    s.remove_prefix(comma + 1);
+  }
+  const auto lat = parts.size() >= 2 ? number(parts[0]) : std::nullopt;
+  const auto lon = parts.size() >= 2 ? number(parts[1]) : std::nullopt;
+  const auto height = parts.size() == 3 ? number(parts[2]) : std::optional<double>(0.0);
+  if (parts.size() <= 3 && lat && lon && height && std::abs(*lat) <= 90 && std::abs(*lon) <= 180 &&
+      *height >= -1000 && *height <= 10000) {
+    // The only place where the command line's east longitude turns into the program's west longitude.
+    member = tcommand_place{*lat, -*lon, static_cast<int>(std::lround(*height)), std::string(text)};
+    return {};
+  }
+  return bad_value("--place", text,
+                   tr("erwartet LAT,LON[,HEIGHT]: Breite |LAT| ≤ 90, Länge |LON| ≤ 180 (Ost positiv) und eine "
+                      "Höhe von −1000..10000 Metern",
+                      "expected LAT,LON[,HEIGHT] with |LAT| ≤ 90, |LON| ≤ 180 (east positive) and a height of "
+                      "−1000..10000 metres"));
+}
+
+std::string read_size(std::string_view text, std::optional<int>& member) {
+  int v = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc() && p == text.data() + text.size() && v >= 100 && v <= 2750) {
+    member = v;
+    return {};
+  }
+  return bad_value("--size", text, tr("erwartet einen Kartendurchmesser von 100..2750 Pixeln",
+                                      "expected a chart diameter of 100..2750 pixels"));
+}
+
+std::string read_riseset(std::string_view text, std::optional<triseset_subject>& member) {
+  if (const auto subject = riseset_subject(text)) {
+    member = subject;
+    return {};
+  }
+  return bad_value("--riseset", text, std::string(tr("erwartet eines von ", "expected one of ")) + riseset_subject_names());
+}
+
+std::string read_zone(std::string_view text, std::optional<double>& member) {
+  const auto z = number(text);
+  if (z && *z >= -12.0 && *z <= 14.0) {
+    member = z;
+    return {};
+  }
+  return bad_value("--zone", text, tr("erwartet die Stunden östlich von Greenwich, -12..14 (5.5 für +05:30)",
+                                      "expected the hours east of Greenwich, -12..14 (5.5 for +05:30)"));
+}
+
+std::string read_step(std::string_view text, std::optional<double>& member) {
+  const auto step = number(text);
+  if (step && *step > 0.0) {
+    member = step;
+    return {};
+  }
+  return bad_value("--step", text, tr("erwartet eine positive Zahl von Tagen", "expected a positive number of days"));
+}
+
+std::string read_theory(std::string_view text, std::optional<tplanet_theory_option>& member) {
+  if (text == "own") member = tplanet_theory_option::own;
+  else if (text == "vsop87d") member = tplanet_theory_option::vsop87d;
+  else if (text == "vsop87c") member = tplanet_theory_option::vsop87c;
+  else return bad_value("--theory", text, tr("erwartet own, vsop87d oder vsop87c", "expected own, vsop87d or vsop87c"));
+  return {};
+}
+
+std::string read_moon(std::string_view text, std::optional<tlunar_theory_option>& member) {
+  if (text == "brown") member = tlunar_theory_option::brown;
+  else if (text == "elp") member = tlunar_theory_option::elp;
+  else return bad_value("--moon", text, tr("erwartet brown oder elp", "expected brown or elp"));
+  return {};
+}
+
+std::string read_record(std::string_view text, std::optional<ttrack_recording>& member) {
+  const std::size_t comma = text.find(',');
+  ttrack_recording r;
+  if (comma != std::string_view::npos) {
+    const char* end = text.data() + text.size();
+    const auto a = std::from_chars(text.data(), text.data() + comma, r.steps);
+    const auto b = std::from_chars(text.data() + comma + 1, end, r.days);
+    if (a.ec == std::errc() && a.ptr == text.data() + comma && b.ec == std::errc() && b.ptr == end &&
+        r.steps >= kMinRecordSteps && r.steps <= kMaxRecordSteps && r.days > 0.0 && r.days <= kMaxRecordDays) {
+      member = r;
+      return {};
+    }
+  }
+  return std::string(tr("--record nimmt STEPS,DAYS: 2..30000 Schritte von mehr als 0 und höchstens 36525 Tagen",
+                        "--record takes STEPS,DAYS: 2..30000 steps of more than 0 and at most 36525 days"));
+}
+
+// The options of every mode. Add a row for a new flag.
+const toption kOptions[] = {
+    {"--render", "OUT.png",
+     {"die Karte ohne Fenster zeichnen und als PNG schreiben", "draw the chart without a window and write it as PNG"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.render); }},
+    {"--config", "FILE.kcf",
+     {"Konfigurationsdatei, nach dem Start angewandt", "configuration file applied after the start"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.config); }},
+    {"--date", "YYYY-MM-DDTHH:MM[:SS][Z|+HH:MM]",
+     {"Zeitpunkt der Karte (ohne Zone: UT)", "instant of the chart (no zone: UT)"}, [](std::string_view v, tcommand_line& c) { return read_date("--date", v, true, c.date); }},
+    {"--place", "LAT,LON[,HEIGHT]",
+     {"Beobachtungsort, Grad Nord und Ost, Meter", "observing place, degrees north and east, metres"},
+     [](std::string_view v, tcommand_line& c) { return read_place(v, c.place); }},
+    {"--size", "PIXELS", {"Kartendurchmesser (100..2750)", "chart diameter (100..2750)"}, [](std::string_view v, tcommand_line& c) { return read_size(v, c.size); }},
+    {"--chart", "200|204|205|206|207",
+     {"Himmelskarte: Horizont, Ausschnitt, Übersicht, Nord-, Südhimmel",
+      "sky chart: horizon, zoom, overview, northern, southern sky"},
+     [](std::string_view v, tcommand_line& c) { return read_chart_kind(v, c.chart); }},
+    {"--equatorial", "",
+     {"die äquatoriale Übersicht (Unterart von --chart 200)", "the equatorial overview (sub-kind of --chart 200)"},
+     [](std::string_view, tcommand_line& c) { return switch_on(c.chart.equatorial); }},
+    {"--zoom", "RA,DEC,RADIUS",
+     {"Mitte und Radius der Ausschnittskarte, Grad (Radius 0.5..60)",
+      "zoom chart centre and radius, degrees (radius 0.5..60)"},
+     [](std::string_view v, tcommand_line& c) { return read_zoom(v, c.chart); }},
+    {"--view", "S|E|N|W|DEGREES",
+     {"Blickrichtung: der Horizontpunkt unten, oder eine Drehung",
+      "view direction: the horizon point at the bottom, or a rotation"},
+     [](std::string_view v, tcommand_line& c) { return read_view(v, c.chart); }},
+    {"--mirror", "", {"die Karte Ost-West gespiegelt", "the chart mirrored east-west"}, [](std::string_view, tcommand_line& c) { return switch_on(c.chart.mirror); }},
+    {"--constellations", "on|off|all|zodiac", {"Sternbildfiguren", "constellation figures"},
+     [](std::string_view v, tcommand_line& c) { return read_constellations(v, c.chart); }},
+    {"--names", "on|off", {"Sternbildnamen", "constellation names"}, [](std::string_view v, tcommand_line& c) { return read_on_off("--names", v, c.chart.names); }},
+    {"--boundaries", "on|off", {"Sternbildgrenzen", "constellation boundaries"}, [](std::string_view v, tcommand_line& c) { return read_on_off("--boundaries", v, c.chart.boundaries); }},
+    {"--milky-way", "0..4",
+     {"Milchstraße: keine, Umriss, mittel, fein, sehr fein", "Milky Way: none, outline, medium, fine, very fine"},
+     [](std::string_view v, tcommand_line& c) { return read_milky_way(v, c.chart); }},
+    {"--outlines", "on|off", {"Umrisse der Deep-Sky-Objekte", "deep-sky outlines"}, [](std::string_view v, tcommand_line& c) { return read_on_off("--outlines", v, c.chart.outlines); }},
+    {"--grids", "none|horizon,equator,ecliptic", {"Koordinatennetze", "coordinate grids"}, [](std::string_view v, tcommand_line& c) { return read_grids(v, c.chart); }},
+    {"--limit", "MAG", {"Grenzgröße der Sterne", "limiting magnitude of the stars"}, [](std::string_view v, tcommand_line& c) { return read_limit(v, c.chart); }},
+    {"--night", "", {"Nachtabdunkelung (rot auf schwarz)", "night dimming (red on black)"}, [](std::string_view, tcommand_line& c) { return switch_on(c.chart.night); }},
+    {"--datadir", "DIR",
+     {"Datenverzeichnis (statt dem der Einstellungsdatei)", "data directory (instead of the settings file's)"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.datadir); }},
+    {"--ini", "FILE", {"Einstellungsdatei (statt sdro32.ini)", "settings file (instead of sdro32.ini)"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.ini); }},
+    {"--riseset", "BODY|twilight",
+     {"Tabelle der Auf- und Untergänge und Kulminationen (CSV) mit --from, --to, --place",
+      "table of rise, transit and set (CSV) with --from, --to, --place"},
+     [](std::string_view v, tcommand_line& c) { return read_riseset(v, c.riseset); }},
+    {"--from", "DATE",
+     {"erster Tag von --riseset (YYYY-MM-DD), erster Zeitpunkt von --ephemeris",
+      "first day of --riseset (YYYY-MM-DD), first instant of --ephemeris"},
+     [](std::string_view v, tcommand_line& c) { return read_date("--from", v, false, c.from); }},
+    {"--to", "DATE",
+     {"letzter Tag von --riseset (YYYY-MM-DD), letzter Zeitpunkt von --ephemeris",
+      "last day of --riseset (YYYY-MM-DD), last instant of --ephemeris"},
+     [](std::string_view v, tcommand_line& c) { return read_date("--to", v, false, c.to); }},
+    {"--zone", "HOURS",
+     {"Zone der Tage und Ortszeiten von --riseset (Vorgabe 0: UT)",
+      "zone of the --riseset days and local times (default 0: UT)"},
+     [](std::string_view v, tcommand_line& c) { return read_zone(v, c.zone); }},
+    {"--ephemeris", "BODY",
+     {"scheinbare Örter (CSV) von --from bis --to [--step, --place]; Daten wie bei --date",
+      "apparent places (CSV) from --from to --to [--step, --place]; dates as --date"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.ephemeris); }},
+    {"--step", "DAYS",
+     {"Abstand der Zeilen von --ephemeris (Vorgabe 1)", "interval of the --ephemeris rows (default 1)"},
+     [](std::string_view v, tcommand_line& c) { return read_step(v, c.step); }},
+    {"--theory", "own|vsop87d|vsop87c",
+     {"Planetentheorie von --ephemeris (Vorgabe: wie beim Start)",
+      "planetary theory of --ephemeris (default: as at the start)"},
+     [](std::string_view v, tcommand_line& c) { return read_theory(v, c.theory); }},
+    {"--moon", "brown|elp",
+     {"Mondtheorie von --ephemeris (Vorgabe brown)", "lunar theory of --ephemeris (default brown)"},
+     [](std::string_view v, tcommand_line& c) { return read_moon(v, c.moon); }},
+    {"--record", "STEPS,DAYS",
+     {"die Bahnspuren der Körper an STEPS Zeitpunkten im Abstand von DAYS Tagen ab --date aufzeichnen",
+      "record the bodies' orbit tracks at STEPS instants DAYS apart from --date"},
+     [](std::string_view v, tcommand_line& c) { return read_record(v, c.tracks.record); }},
+    {"--track", "FILE.orb|FILE.sor",
+     {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
+      "orbit-track file drawn on the chart (with --record: written)"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.tracks.track); }},
+    {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
+};
+
+std::string needs_value(const toption& o) {
+  return std::string(o.flag) + std::string(tr(" braucht einen Wert: ", " needs a value: ")) + std::string(o.value);
+}
+
+const toption* find_option(std::string_view flag) {
+  for (const auto& o : kOptions) {
+    if (o.flag == flag) return &o;
+  }
+  return nullptr;
+}
+
+/// The arguments split into options with their values and plain words,
+/// without reading a value: the language must be known before any message.
+struct tword {
+  const toption* option = nullptr;  ///< null for a plain argument
+  std::string_view value;
+};
+struct twords {
+  std::vector<tword> words;
+  std::optional<std::string_view> unknown;  ///< the first flag the table does not know
+  const toption* missing_value = nullptr;   ///< an option at the end without its value
+};
+
+twords words_of(const std::vector<std::string_view>& args) {
+  twords w;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a.size() < 2 || a.substr(0, 2) != "--") {
+      w.words.push_back({nullptr, a});
+      continue;
+    }
+    const std::size_t eq = a.find('=');
+    const toption* option = find_option(a.substr(0, eq));
+    if (!option) {
+      if (!w.unknown) w.unknown = a.substr(0, eq);
+      continue;
+    }
+    if (option->value.empty()) {
+      w.words.push_back({option, {}});
+    } else if (eq != std::string_view::npos) {
+      w.words.push_back({option, a.substr(eq + 1)});
+    } else if (i + 1 < args.size()) {
+      w.words.push_back({option, args[++i]});
+    } else {
+      w.missing_value = option;
+      return w;
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+
+tparsed_command_line parse_command_line(const std::vector<std::string_view>& args,
+                                        const std::filesystem::path& program) {
+  const twords w = words_of(args);
+  std::string_view ini;
+  for (const tword& word : w.words) {
+    if (word.option && word.option->flag == "--ini") ini = word.value;
+  }
+  const std::filesystem::path file = ini.empty() ? settings_file_path(program) : std::filesystem::path(ini);
+  set_current_language(read_language(tinifile::load(file)));
+
+  tparsed_command_line r;
+  for (const tword& word : w.words) {
+    if (!word.option) {
+      r.options.files.emplace_back(word.value);
+      continue;
+    }
+    if (!word.option->value.empty() && word.value.empty()) {
+      r.error = needs_value(*word.option);
+      r.show_usage = true;
+      return r;
+    }
+    r.error = word.option->read(word.value, r.options);
+    if (!r.error.empty()) return r;
+  }
+  if (w.unknown) {
+    r.error = std::string(tr("unbekannte Option ", "unknown option ")) + echoed(*w.unknown);
+    r.show_usage = true;
+  } else if (w.missing_value) {
+    r.error = needs_value(*w.missing_value);
+    r.show_usage = true;
+  }
+  return r;
+}
+
+std::string usage_text() {
+  std::string s(tr("Aufruf: sdro [FILE.kcf] [Optionen]\n", "usage: sdro [FILE.kcf] [options]\n"));
+  for (const auto& o : kOptions) {
+    std::string line = "  " + std::string(o.flag);
+    if (!o.value.empty()) line += " " + std::string(o.value);
+    if (line.size() < 44) line.resize(44, ' ');
+    s += line + " " + o.help.str() + "\n";
+  }
+  return s;
+}
+
+tcommand_line::tmode tcommand_line::mode() const {
+  if (help) return tmode::help;
+  if (!render.empty()) return tmode::render;
+  if (riseset) return tmode::riseset;
+  if (!ephemeris.empty()) return tmode::ephemeris;
+  return tmode::window;
+}
+
+double tcommand_date::jd_ut() const { return calendar_to_jd(day, month, year, ut_from_local(zone(), hours)); }
+
+std::string tcommand_place::name() const {
+  std::string s = format_fixed_trimmed(3, std::abs(latitude));
+  s += latitude >= 0 ? tr("° N, ", "° N, ") : tr("° S, ", "° S, ");
+  s += format_fixed_trimmed(3, std::abs(west_longitude));
+  s += west_longitude <= 0 ? tr("° O", "° E") : tr("° W", "° W");
+  return s;
+}
+
+}  // namespace sdro

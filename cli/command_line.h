@@ -1,0 +1,104 @@
+// The command line, parsed once. One table of options (command_line.cpp)
+// serves parsing and the usage text: every row reads its value into a typed
+// member here, so a mode finds its values checked and converted. A new flag
+// is a row of that table and a member here; a mode is chosen by its flag
+// (tcommand_line::mode).
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/language.h"
+#include "cli/render_options.h"
+#include "engine/animation/track_render.h"
+#include "events/riseset_table.h"
+
+namespace sdro {
+
+/// A date, or an instant, of the command line in the program's calendar
+/// (Julian before 1582-10-15; the ten days of the reform do not exist).
+struct tcommand_date {
+  int year = 2000, month = 1, day = 1;
+  double hours = 0.0;    ///< civil hours of the zone below (0 for a date alone)
+  bool has_time = false; ///< written with a time of day
+  int zone_hours = 0;    ///< −12..12 (east positive); 0 without a zone: UT
+  int zone_minutes = 0;  ///< same sign as the offset
+  std::string text;      ///< as written, for messages
+
+  /// The zone offset in hours, east positive.
+  double zone() const { return zone_hours + zone_minutes / 60.0; }
+  /// The Julian date of UT.
+  double jd_ut() const;
+};
+
+/// A place of the command line. Written in ISO 6709 order and signs
+/// (longitude east positive); held as the program counts (west positive).
+struct tcommand_place {
+  double latitude = 0.0;        ///< degrees, north positive
+  double west_longitude = 0.0;  ///< degrees, west positive
+  int height = 0;               ///< metres
+  std::string text;             ///< as written, for messages
+
+  /// The place's name on the chart: "51.191° N, 9.301° E".
+  std::string name() const;
+};
+
+/// --theory and --moon of --ephemeris.
+enum class tplanet_theory_option { own, vsop87d, vsop87c };
+enum class tlunar_theory_option { brown, elp };
+
+struct tcommand_line {
+  enum class tmode { window, render, riseset, ephemeris, help };
+  tmode mode() const;
+
+  std::string render;                  ///< --render OUT.png: headless chart image
+  std::string config;                  ///< --config FILE.kcf
+  std::optional<tcommand_date> date;   ///< --date: the chart's instant
+  std::optional<tcommand_place> place; ///< --place
+  std::optional<int> size;             ///< --size: chart diameter 100..2750
+  tchart_render_options chart;         ///< the sky chart options of --render
+  ttrack_render_options tracks;        ///< --record, --track
+  std::string datadir;                 ///< --datadir DIR
+  std::string ini;                     ///< --ini FILE: settings file
+  std::optional<triseset_subject> riseset;  ///< --riseset BODY|twilight
+  std::optional<tcommand_date> from;   ///< --from: first day (--riseset) or instant (--ephemeris)
+  std::optional<tcommand_date> to;     ///< --to: last day or instant
+  std::optional<double> zone;          ///< --zone HOURS of the --riseset table (−12..14)
+  std::string ephemeris;               ///< --ephemeris BODY (looked up by the mode)
+  std::optional<double> step;          ///< --step DAYS of --ephemeris (> 0)
+  std::optional<tplanet_theory_option> theory;  ///< --theory
+  std::optional<tlunar_theory_option> moon;     ///< --moon
+  bool help = false;                   ///< --help
+  std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
+};
+
+/// The result of parsing: on error `error` holds the message and the exit
+/// code is 2; the options are then unusable. An empty value is refused like
+/// a missing one (an empty --render must not fall through to the window).
+struct tparsed_command_line {
+  tcommand_line options;
+  std::string error;
+  bool show_usage = false;  ///< an unknown option or a missing value: the usage text helps
+};
+
+/// Parses argv[1..] once. First the language of every message is decided
+/// and set for the process: "Language" of the settings file named with
+/// --ini, else of the settings file the program reads by default
+/// (settings_file_path of `program`); English without a file. Then every
+/// value is read into its member, in that language.
+tparsed_command_line parse_command_line(const std::vector<std::string_view>& args,
+                                        const std::filesystem::path& program);
+
+/// The usage text listing every option (in the current language).
+std::string usage_text();
+
+/// The exit codes of every mode.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;   ///< start-up, a file or the drawing failed
+inline constexpr int kExitBadUsage = 2; ///< a bad option or value: nothing was done
+
+}  // namespace sdro

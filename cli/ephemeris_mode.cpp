@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/ephemeris_mode.h"
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "cli/catalogue_ephemeris.h"
+#include "cli/option_text.h"
+#include "astro/bodies.h"
+#include "astro/calendar.h"
+#include "astro/delta_t.h"
+#include "astro/language.h"
+#include "astro/text_format.h"
+#include "ephem/ephemeris_row.h"
+#include "ephem/theory_libraries.h"
+#include "ephem/theory_selection.h"
+
+namespace sdro {
+namespace {
+
+/// More rows than this are refused (a mistyped step would run for hours).
+constexpr double kMaxRows = 1000000.0;
+/// --to counts as reached within this many days (1 ms; a JD holds 40 µs).
+constexpr double kInstantTolerance = 1e-8;
+
+/// Rows from --from to --to every step days, --to included.
+double row_count(double jd_from, double jd_to, double step) {
+  return std::floor((jd_to - jd_from + kInstantTolerance) / step) + 1.0;
+}
+
+struct tephemerisrequest {
+  tephemeristarget target;
+  double jd_from = 0.0, jd_to = 0.0, step = 1.0;  ///< JD of UT, days
+  std::optional<tephemerisplace> place;
+  ttheoriewahl selection;
+};
+
+/// The theory selection the options ask for, or a message.
+std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel) {
+  const tlibraryusability usable = identify_theory_libraries();
+  ttheoriewahl request = startup_theory(usable);
+  if (cl.theory) {
+    switch (*cl.theory) {
+      case tplanet_theory_option::own: request.planet_theory = theorie_eigen; break;
+      case tplanet_theory_option::vsop87d: request.planet_theory = theorie_vsop87d; break;
+      case tplanet_theory_option::vsop87c: request.planet_theory = theorie_vsop87c; break;
+    }
+  }
+  if (cl.moon) request.lunar_library = *cl.moon == tlunar_theory_option::elp ? 1 : 0;
+  sel = accepted_theory(request, usable);
+  if (sel.planet_theory != request.planet_theory) {
+    const bool d = request.planet_theory == theorie_vsop87d;
+    return std::string(d ? "--theory vsop87d" : "--theory vsop87c") +
+           std::string(d ? tr(": die Bibliothek VSOP87 D (plantheod) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 D library (plantheod) is not usable in this installation")
+                         : tr(": die Bibliothek VSOP87 C (plantheoc) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 C library (plantheoc) is not usable in this installation"));
+  }
+  if (sel.lunar_library != request.lunar_library) {
+    return std::string(tr("--moon elp: die Mondbibliothek (lunatheo) ist in dieser Installation nicht nutzbar",
+                          "--moon elp: the lunar library (lunatheo) is not usable in this installation"));
+  }
+  return {};
+}
+
+std::string unknown_target(const std::string& name, const std::string& why) {
+  return "--ephemeris " + echoed(name) +
+         std::string(tr(": unbekannter Körper oder unbekanntes Himmelsobjekt; erwartet Sonne, Mond, Merkur, "
+                        "Venus, Mars, Jupiter, Saturn, Uranus, Neptun oder Pluto (deutsche oder englische "
+                        "Namen), den Namen eines Sterns der Sterndatei (Sirius), einen Stern der "
+                        "Zonenkataloge (SAO 151881, HIP 32349, PPM HIP32349) oder ein Deep-Sky-Objekt "
+                        "(M 42, NGC 7000, IC 434)",
+                        ": unknown body or sky object; expected Sun, Moon, Mercury, Venus, Mars, Jupiter, "
+                        "Saturn, Uranus, Neptune or Pluto (English or German names), a star's name in the "
+                        "star file (Sirius), a zone-catalogue star (SAO 151881, HIP 32349, PPM HIP32349) "
+                        "or a deep-sky object (M 42, NGC 7000, IC 434)")) +
+         (why.empty() ? std::string() : "; " + why);
+}
+
+/// Checks every option and fills the request; returns a message for the
+/// first bad one. A name that is none of the ten bodies is looked up in the
+/// catalogues afterwards.
+std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
+  r.target = find_ephemeris_target(cl.ephemeris).value_or(tephemeristarget{});
+  if (!cl.from || !cl.to) {
+    return std::string(tr("--ephemeris braucht --from DATE und --to DATE", "--ephemeris needs --from DATE and --to DATE"));
+  }
+  r.jd_from = cl.from->jd_ut();
+  r.jd_to = cl.to->jd_ut();
+  if (r.jd_to < r.jd_from) {
+    return "--to " + echoed(cl.to->text) + std::string(tr(" liegt vor --from ", " lies before --from ")) +
+           echoed(cl.from->text);
+  }
+  r.step = cl.step.value_or(1.0);
+  if (row_count(r.jd_from, r.jd_to, r.step) > kMaxRows) {
+    return "--step " + format_fixed_trimmed(6, r.step) +
+           std::string(tr(": mehr als 1000000 Zeilen; wählen Sie einen größeren Schritt oder einen kürzeren Zeitraum",
+                          ": more than 1000000 rows; choose a larger step or a shorter interval"));
+  }
+  if (const auto& p = cl.place) r.place = tephemerisplace{p->latitude, p->west_longitude, static_cast<double>(p->height)};
+  if (const std::string bad = choose_theories(cl, r.selection); !bad.empty()) return bad;
+  if (r.target.body == pluto) {
+    for (double jd : {r.jd_from, r.jd_to}) {
+      if (ephemeris_row(pluto, r.selection, jd, delta_t(jd), std::nullopt).status !=
+          tephemerisstatus::ok)
+        return std::string(tr("--ephemeris Pluto: Pluto wird nur für die Jahre 1890 bis 2100 berechnet",
+                              "--ephemeris Pluto: Pluto is computed only for the years 1890 to 2100"));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<tephemeristarget> find_ephemeris_target(std::string_view name) {
+  const int body = find_body_by_name(name);
+  if (body < 0) return std::nullopt;
+  return tephemeristarget{body};
+}
+
+int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
+  tephemerisrequest r;
+  if (const std::string bad = read_request(cl, r); !bad.empty()) {
+    err << "sdro: " << bad << '\n';
+    return 2;
+  }
+  // Not one of the ten bodies: the catalogues are loaded (only now, so the
+  // bodies' tables need no data directory and start at once).
+  std::unique_ptr<tcatalogue_ephemeris> catalogue;
+  if (r.target.body < 0) {
+    catalogue = std::make_unique<tcatalogue_ephemeris>();
+    if (const std::string failed = catalogue->start(cl); !failed.empty()) {
+      err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << failed << '\n';
+      return 1;
+    }
+    std::string why;
+    if (!catalogue->find(cl.ephemeris, r.jd_from, why)) {
+      err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
+      return 2;
+    }
+  }
+  out << ephemeris_csv_header(r.place.has_value()) << '\n';
+  const auto rows = static_cast<long long>(row_count(r.jd_from, r.jd_to, r.step));
+  for (long long k = 0; k < rows; ++k) {
+    const double jd = r.jd_from + static_cast<double>(k) * r.step;
+    if (!catalogue) {
+      out << ephemeris_csv_line(ephemeris_row(r.target.body, r.selection, jd, delta_t(jd), r.place))
+          << '\n';
+      continue;
+    }
+    const auto row = catalogue->row(jd, r.place);
+    if (!row) {
+      out.flush();
+      err << "sdro: --ephemeris " << echoed(cl.ephemeris) << tr(": die Zonendatei von ", ": the zone file of ")
+          << catalogue->object().name << tr(" kann nicht mehr gelesen werden\n", " can no longer be read\n");
+      return 1;
+    }
+    out << ephemeris_csv_line(*row) << '\n';
+  }
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace sdro

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/render_mode.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/animation/track_render.h"
+#include "engine/components/stars_component.h"
+#include "engine/engine.h"
+#include "cli/start_options.h"
+#include "astro/file_io.h"
+#include "astro/language.h"
+#include "engine/components/bodies_component.h"
+#include "cli/render_options.h"
+#include "engine/components/sky_chart_component.h"
+
+namespace sdro {
+namespace {
+
+bool any_error(const tscripted_messages& messages) {
+  return std::any_of(messages.records().begin(), messages.records().end(),
+                     [](const tmessage_record& r) { return r.icon == tmessage_icon::error; });
+}
+
+int fail(const std::string& text) {
+  std::cerr << "sdro: " << text << '\n';
+  return kExitFailed;
+}
+
+bool write_png(const QImage& image, const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return false;
+  return write_file_atomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+int run_render(const tcommand_line& cl) {
+  tscripted_messages messages(&std::cerr);
+  tengine engine(messages);
+  add_stars_component(engine);
+  add_sky_chart_component(engine);
+  add_bodies_component(engine);
+  const tstart_options start = start_options(cl, false);
+  if (!engine.initialisieren(start)) return fail(start_up_failed());
+  engine.first_show();
+  if (!cl.config.empty() && !engine.load_configuration(cl.config)) {
+    return fail(configuration_failure(messages, cl.config));
+  }
+  // A track file that is only shown brings its configuration: the options
+  // of the command line come after it. A recording starts at --date.
+  const ttrack_render_options& tracks = cl.tracks;
+  const auto track_failed = [&tracks] {
+    return fail(std::string(tr("die Bahnspur ist misslungen: ", "the orbit track failed: ")) + tracks.track);
+  };
+  if (!tracks.record && !apply_track_options(engine, tracks)) return track_failed();
+  apply_chart_options(engine, cl.chart, start.screen_width);
+  apply_command_values(engine, cl);
+  if (tracks.record && !apply_track_options(engine, tracks)) return track_failed();
+  engine.zyklus();
+  if (any_error(messages)) {
+    return fail(std::string(tr("die Karte wurde nicht fehlerfrei gezeichnet", "the chart was not drawn without errors")));
+  }
+
+  const int d = engine.konfig().kartengroesse;
+  if (!write_png(engine.bitmap().copy(0, 0, d, d), cl.render)) {
+    return fail(std::string(tr("kann nicht schreiben: ", "cannot write ")) + cl.render);
+  }
+  for (const std::string& text : engine.statuszeile().texts()) std::cout << text << '\n';
+  std::cout << cl.render << '\n';
+  return 0;
+}
+
+}  // namespace sdro

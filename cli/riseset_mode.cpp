@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/riseset_mode.h"
+
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include "engine/engine.h"
+#include "cli/option_text.h"
+#include "cli/start_options.h"
+#include "astro/calendar.h"
+#include "astro/language.h"
+#include "astro/text_format.h"
+#include "places/date_entry.h"
+
+namespace sdro {
+namespace {
+
+/// The longest table (days), about 270 years.
+constexpr long kMaxDays = 100000;
+
+}  // namespace
+
+triseset_arguments riseset_arguments(const tcommand_line& cl) {
+  triseset_arguments a;
+  const auto needs = [&a](const char* what) {
+    a.error = std::string(tr("--riseset braucht ", "--riseset needs ")) + what;
+    return a;
+  };
+  if (!cl.from) return needs("--from YYYY-MM-DD");
+  if (!cl.to) return needs("--to YYYY-MM-DD");
+  if (!cl.place) return needs("--place LAT,LON[,HEIGHT]");
+  const std::string_view date_form(tr("erwartet ein Datum YYYY-MM-DD (ohne Uhrzeit), Jahre -4712..9999",
+                                      "expected a date YYYY-MM-DD (without a time), years -4712..9999"));
+  for (const auto& [flag, date] : {std::pair{"--from", &*cl.from}, std::pair{"--to", &*cl.to}}) {
+    if (date->has_time || !julian_date_in_range(calendar_to_jd(date->day, date->month, date->year, 12.0))) {
+      a.error = bad_value(flag, date->text, date_form);
+      return a;
+    }
+  }
+  const long days = std::lround(calendar_to_jd(cl.to->day, cl.to->month, cl.to->year, 0) -
+                                calendar_to_jd(cl.from->day, cl.from->month, cl.from->year, 0));
+  if (days < 0) {
+    a.error = "--to " + echoed(cl.to->text) + std::string(tr(" liegt vor --from ", " lies before --from ")) +
+              echoed(cl.from->text);
+    return a;
+  }
+  if (days >= kMaxDays) {
+    a.error = "--from " + echoed(cl.from->text) + " --to " + echoed(cl.to->text) +
+              std::string(tr(": die Tabelle fasst höchstens 100000 Tage", ": the table holds at most 100000 days"));
+    return a;
+  }
+  triseset_request q;
+  q.subject = *cl.riseset;
+  q.zone = cl.zone.value_or(q.zone);
+  q.from_year = cl.from->year;
+  q.from_month = cl.from->month;
+  q.from_day = cl.from->day;
+  q.to_year = cl.to->year;
+  q.to_month = cl.to->month;
+  q.to_day = cl.to->day;
+  q.latitude = cl.place->latitude;
+  q.longitude = cl.place->west_longitude;
+  a.request = q;
+  return a;
+}
+
+int run_riseset(const tcommand_line& cl, std::ostream& out) {
+  const triseset_arguments a = riseset_arguments(cl);
+  if (!a.request) {
+    std::cerr << "sdro: " << a.error << '\n';
+    return 2;
+  }
+  tscripted_messages messages(&std::cerr);
+  tengine engine(messages);
+  if (!engine.initialisieren(start_options(cl, false))) {
+    std::cerr << "sdro: " << start_up_failed() << '\n';
+    return 1;
+  }
+  if (!cl.config.empty() && !engine.load_configuration(cl.config)) {
+    std::cerr << "sdro: " << configuration_failure(messages, cl.config) << '\n';
+    return 1;
+  }
+  const tkonfiguration& k = engine.konfig();
+  write_riseset_table(out, *a.request, k.theorie, k.referenzhoehen);
+  return out.good() ? 0 : 1;
+}
+
+}  // namespace sdro
