@@ -75,7 +75,7 @@ class CatalogueEphemeris : public ::testing::Test {
   fs::path dir, ini;
 };
 
-// Against ERFA (tools/fixtures/app/star_ephemeris_erfa.py): Hipparcos and
+// Against ERFA (tools/fixtures/cli/star_ephemeris_erfa.py): Hipparcos and
 // OpenNGC places with rigorous space motion, parallax, light deflection,
 // relativistic aberration and IAU 1976/1980 precession-nutation. The chart's
 // models leave out the elliptic terms of the aberration (up to 0.34″) and
