@@ -25,7 +25,4 @@ trates approximate_rates(int planetnummer, double t);
 /// in degrees) from rates in units of 1e-4 (as approximate_rates gives them).
 tvektor velocity_from_rates(double r, double b, double l, const trates& rates);
 
-/// Light time of a distance Δ (AU) in days.
-inline constexpr double kLightDaysPerAu = 0.00578;
-
 }  // namespace sdro

@@ -7,6 +7,7 @@
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
@@ -22,7 +23,6 @@ namespace {
 
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
-constexpr double kAuKm = 149597870.7;
 
 /// The geocentric apparent α, δ and distance as the chart has them: the Sun
 /// by sun_apparent, the planets and the Moon by body_apparent (nutation and
@@ -73,7 +73,7 @@ tephemerisrow ephemeris_row(int body, const ttheoriewahl& sel, double jd_ut, dou
   tephemerisrow row;
   row.body = body;
   row.jd_ut = jd_ut;
-  row.jd_tt = jd_ut + delta_t_seconds / 86400.0;
+  row.jd_tt = jd_ut + delta_t_seconds / kSecondsPerDay;
   if (body < sonne || body > mond) {
     row.status = tephemerisstatus::body_unknown;
     return row;

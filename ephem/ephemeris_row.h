@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "astro/refraction.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
@@ -17,8 +18,8 @@ struct tephemerisplace {
   double latitude = 0.0;        ///< degrees, north positive
   double west_longitude = 0.0;  ///< degrees, WEST positive (the program's convention)
   double height = 0.0;          ///< metres above sea level
-  double temperature = 10.0;    ///< °C, for the refraction
-  double pressure = 1010.0;     ///< hPa, for the refraction
+  double temperature = kStandardTemperature;  ///< °C, for the refraction
+  double pressure = kStandardPressure;        ///< hPa, for the refraction
 };
 
 enum class tephemerisstatus {

@@ -15,9 +15,8 @@ namespace {
 /// Sun in degrees, the planets in arcseconds); the Moon separately. The Sun's
 /// is 961.18″ (16′01″): its disc, not half of it, must cover the planets
 /// behind it and the Moon at a total eclipse.
-constexpr double kSemiDiameter[9] = {0.26699444, 3.36, 8.34, 4.68, 98.47,
-                                     83.33,      35.02, 33.50, 3.45};
-constexpr double kMoonSemiDiameter = 15.61247778;  // degrees × Earth radii
+constexpr double kSemiDiameter[9] = {kSunSemiDiameter, 3.36, 8.34, 4.68, 98.47,
+                                     83.33,            35.02, 33.50, 3.45};
 constexpr double kJupiterPolarSemiDiameter = 91.91;
 constexpr double kSaturnPolarSemiDiameter = 74.57;
 constexpr double kAxisRatio[10] = {1.0, 1.0, 1.0, 0.9941520467836257, 0.9371069182389937,
@@ -44,7 +43,7 @@ std::string_view elongation_side_text(bool east) { return east ? tr("Ost", "East
 double axis_ratio(int body) { return body >= 0 && body < 10 ? kAxisRatio[body] : 1.0; }
 
 trotationelements rotation_elements(int slot, int system, double t) {
-  const double d = 36525.0 * t;
+  const double d = kDaysPerCentury * t;
   trotationelements e;
   switch (slot) {
     case 0: e = {281.01 - 0.033 * t, 61.45 - 0.005 * t, 329.71 + 6.1385025 * d, true}; break;
@@ -147,7 +146,7 @@ void set_magnitude(tphysephem& p, double m) {
 void add_orientation(const tbodyplace& b, tphysephem& p, double& saturn_du) {
   const bool is_sun = b.body == 0;
   const int slot = is_sun ? -1 : slot_of_body(b.body);
-  const double t = b.t - b.distance / 173.14 / 36525.0;
+  const double t = b.t - b.distance * kLightTimeAuDays / kDaysPerCentury;
   const tdrehmatrix to_date = precession_matrix_equatorial(t, 0.0);
   const tdrehmatrix to_j2000 = transposed(to_date);
   const tvektor towards_earth = transformed(to_j2000, -1.0 * b.geocentric_equatorial);

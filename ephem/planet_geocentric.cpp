@@ -32,7 +32,8 @@ tgeocentric with_light_time_iteration(int n, const ttheoriewahl& sel, int precis
   g.heliocentric_retarded = p.position;
   g.planet_velocity = p.velocity;
   g.distance = delta;
-  g.apparent = with_aberration ? geo - (delta * kLightDaysPerAu) * sun.velocity : geo;
+  // The observer's motion over the light time, taken as in the rates method.
+  g.apparent = with_aberration ? geo - (delta * kApproxLightTimeAuDays) * sun.velocity : geo;
   return g;
 }
 
@@ -49,7 +50,7 @@ tgeocentric with_rates(int n, double t, bool with_aberration, const tplanetposit
                                                         approximate_rates(n, t));
   const tvektor geo = helio + sun.position;
   const double delta = length(geo);
-  const double tau = kLightDaysPerAu * delta;
+  const double tau = kApproxLightTimeAuDays * delta;
   g.astrometric = geo - tau * v_planet;
   g.apparent = with_aberration ? geo - tau * (v_planet + v_sun) : g.astrometric;
   g.heliocentric_retarded = helio - tau * v_planet;

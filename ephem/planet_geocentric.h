@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/constants.h"
 #include "astro/vector.h"
 #include "ephem/planet_theory.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
 
-/// Speed of light in AU per day.
-inline constexpr double kLightSpeedAuPerDay = 173.1446333113;
 /// The light-time iteration ends when two successive retarded times differ
 /// by less than this (0.01 s, in Julian centuries) …
 inline constexpr double kLightTimeTolerance = 3.16881e-12;
