@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "astro/bodies.h"
 #include "astro/refraction.h"
 #include "ephem/theory_selection.h"
 
@@ -33,7 +34,7 @@ enum class tephemerisstatus {
 /// light time, aberration and nutation as the chart applies them).
 struct tephemerisrow {
   tephemerisstatus status = tephemerisstatus::ok;
-  int body = 0;                ///< tkoerper (−1: a star or deep-sky object)
+  std::optional<tkoerper> body;  ///< none for a star or deep-sky object
   double jd_ut = 0.0;
   double jd_tt = 0.0;
   double ra = 0.0, dec = 0.0;  ///< geocentric apparent
@@ -53,7 +54,7 @@ struct tephemerisrow {
 /// of UT) with ΔT (seconds; TT = UT + ΔT) by the selected theories, with the
 /// topocentric and horizontal columns when a place is given. Never throws;
 /// a row with a status other than ok carries no numbers.
-tephemerisrow ephemeris_row(int body, const ttheoriewahl& selection, double jd_ut,
+tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& selection, double jd_ut,
                             double delta_t_seconds, const std::optional<tephemerisplace>& place);
 
 /// α, δ of the true equator of date → λ, β of the true ecliptic of date

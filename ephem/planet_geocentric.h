@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
 #include "astro/constants.h"
 #include "astro/vector.h"
 #include "ephem/planet_theory.h"
@@ -32,7 +33,7 @@ struct tgeocentric {
 /// (velocities supplied) the light time is iterated with the planet
 /// recomputed at the retarded time; otherwise the approximate rates give the
 /// velocities. with_aberration adds the observer's motion to `apparent`.
-tgeocentric planet_geocentric(int planetnummer, const ttheoriewahl& selection, int precision,
+tgeocentric planet_geocentric(tplanetnummer planetnummer, const ttheoriewahl& selection, int precision,
                               double t, bool with_aberration, const tplanetposition& planet,
                               const tplanetposition& sun);
 

@@ -16,13 +16,13 @@ namespace sdro {
 
 tplanetposition sun_geocentric(const ttheoriewahl& sel, int precision, double t) {
   tplanetposition s;
-  if (sel.planet_theory == theorie_vsop87d && library_planet_d(3, t, precision, s.l, s.b, s.r)) {
+  if (sel.planet_theory == theorie_vsop87d && library_planet_d(pn_erde, t, precision, s.l, s.b, s.r)) {
     set_position_from_polar(s);
     return s;
   }
   tvektor earth, earth_velocity;
   if (sel.planet_theory == theorie_vsop87c &&
-      library_planet_c(3, t, precision, earth, earth_velocity)) {
+      library_planet_c(pn_erde, t, precision, earth, earth_velocity)) {
     s.position = -1.0 * earth;
     s.velocity = -1.0 * earth_velocity;
     s.has_velocity = true;

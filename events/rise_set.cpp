@@ -235,10 +235,11 @@ std::array<RiseSetResult, 5> RiseSetSunMoon(const ttheoriewahl& selection, const
   return out;
 }
 
-RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection, int planet,
-                            const triseset_context& c) {
-  if (planet < 1 || planet > 9 || planet == 3) return {};
-  const int body = planet <= 2 ? planet : planet - 1;  // planet number → body index
+RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection,
+                            tplanetnummer planet, const triseset_context& c) {
+  const std::optional<tkoerper> found = body_of_planet_number(planet);
+  if (!found || planet == pn_erde) return {};
+  const tkoerper body = *found;
   const double jd0 = local_day_start(c);
   const auto apparent = [&](double day) {
     const double t = dynamical_centuries_at(jd0, 24.0 * day, c.delta_t);
