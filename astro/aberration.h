@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace sdro {
+#include "astro/constants.h"
 
-/// Constant of aberration κ in degrees (20.49552″).
-inline constexpr double kAberrationConstant = 0.0056932;
+namespace sdro {
 
 struct tsun_for_aberration {
   double longitude = 0.0;     ///< the Sun's true geometric longitude ⊙, degrees (not reduced)

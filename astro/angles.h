@@ -3,15 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace sdro {
+#include "astro/constants.h"
 
-/// Degrees to radians (the program-wide factor).
-inline constexpr double kDegToRad = 0.0174532925199433;
-/// Radians to degrees.
-inline constexpr double kRadToDeg = 1.0 / kDegToRad;
-/// 2π as the series use it on revolutions.
-inline constexpr double kTwoPi = 6.283185307179586;
-inline constexpr double kPi = 3.141592653589793;
+namespace sdro {
 
 /// Whole part of x, truncated toward zero (Pascal's Int).
 double trunc_int(double x);

@@ -1,7 +1,10 @@
-// The two numberings of the solar-system bodies and their names.
+// The numberings of the solar-system bodies, the conversions between them,
+// and the bodies' names.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace sdro {
@@ -20,6 +23,9 @@ enum tkoerper : int {
   mond = 9,
 };
 inline constexpr int kBodyCount = 10;
+/// The bodies in tkoerper order.
+inline constexpr std::array<tkoerper, kBodyCount> kBodies{sonne,  merkur, venus,  mars,  jupiter,
+                                                         saturn, uranus, neptun, pluto, mond};
 
 /// Heliocentric order of the planetary theories: 1 Mercury … 3 Earth … 9 Pluto.
 /// In geocentric work number 3 yields the Sun.
@@ -35,12 +41,37 @@ enum tplanetnummer : int {
   pn_pluto = 9,
 };
 
-/// Zero-based planet slot of a planet number: n − 1 for 1..9, else 0.
-int planet_slot(int planetnummer);
+/// The body slots of the drawing: the bodies by their tkoerper number 0..9,
+/// then the asteroids and the comets.
+enum tkoerperslot : int {
+  asteroid_slot = 10,
+  comet_slot = 11,
+};
+inline constexpr int kBodySlotCount = 12;
 
-/// Planet number (heliocentric order) of a body index; the Sun gives 3 (Earth),
-/// the Moon 0 (it has no planet number).
-int planet_number_of_body(tkoerper body);
+// The conversions between the numberings, one function for each direction.
+// A number from a file or a setting becomes one of these types only through
+// them or through an explicit cast where it is read.
+
+/// Whether n is a planet number 1..9.
+constexpr bool is_planet_number(int n) { return n >= pn_merkur && n <= pn_pluto; }
+
+/// Planet number of a body: Mercury and Venus keep theirs, Mars … Pluto
+/// count one higher, the Sun gives pn_erde (the theories give the geocentric
+/// Sun as number 3). The Moon has no planet number and gives 0.
+tplanetnummer planet_number_of_body(tkoerper body);
+/// Body of a planet number: pn_erde gives the Sun; nothing for numbers
+/// outside 1..9.
+std::optional<tkoerper> body_of_planet_number(tplanetnummer planetnummer);
+
+/// Zero-based planet slot of a planet number (the index of the theories'
+/// tables by planet): n − 1 for 1..9, else 0.
+int planet_slot(tplanetnummer planetnummer);
+
+/// Drawing slot of a body (the same number).
+constexpr tkoerperslot slot_of_body(tkoerper body) { return static_cast<tkoerperslot>(body); }
+/// Body of a drawing slot; nothing for the asteroid and comet slots.
+std::optional<tkoerper> body_of_slot(tkoerperslot slot);
 
 /// Body name in the current language ("Sonne" … "Mond" / "Sun" … "Moon").
 /// Out-of-range indices give an empty text.

@@ -8,14 +8,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace sdro {
+#include "astro/constants.h"
 
-/// JD − MJD.
-inline constexpr double kMjdOffset = 2400000.5;
-/// JD of J2000.0 (2000-01-01 12h TT).
-inline constexpr double kJ2000 = 2451545.0;
-/// Days per Julian century.
-inline constexpr double kDaysPerCentury = 36525.0;
+namespace sdro {
 
 /// A calendar date with the time of day.
 struct tcalendar_date {

@@ -54,7 +54,7 @@ double blend(double year) {
 }  // namespace
 
 double delta_t(double jd) {
-  const double year = (jd - kJ2000) / 365.25 + 2000.0;
+  const double year = (jd - kJ2000) / kDaysPerJulianYear + 2000.0;
   const double t = (year - 2000.0) / 100.0;
   if (!std::isfinite(year)) return 0.0;
   if (year < 948.0) return far_past(t);

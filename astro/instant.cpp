@@ -53,7 +53,7 @@ void instant_from_clock(tzeitort& z, const tclock_reading& ut) {
 }
 
 double dynamical_centuries(double mjd, double delta_t_seconds) {
-  return centuries_from_j2000(jd_from_mjd(mjd) + delta_t_seconds / 86400.0);
+  return centuries_from_j2000(jd_from_mjd(mjd) + delta_t_seconds / kSecondsPerDay);
 }
 
 tclock_reading utc_now() {

@@ -22,7 +22,7 @@ tvektor light_time_aberration(double distance, double sun_distance, double sun_l
       r_dot * cb * sl + r * l_dot * cb * cl - r * b_dot * sb * sl,
       r_dot * sb + r * b_dot * cb,
   };
-  return (kLightTimePerAu * distance) * velocity;
+  return (kApproxLightTimeAuDays * distance) * velocity;
 }
 
 tvektor geocentric_light_time_place(const tvektor& heliocentric_position,
@@ -32,7 +32,7 @@ tvektor geocentric_light_time_place(const tvektor& heliocentric_position,
                                     double t) {
   tvektor g = heliocentric_position + sun_geocentric;
   const double distance = length(g);
-  g = g - (kLightTimePerAu * distance) * heliocentric_velocity;
+  g = g - (kApproxLightTimeAuDays * distance) * heliocentric_velocity;
   if (with_aberration) {
     g = g - light_time_aberration(distance, sun_distance, sun_latitude, sun_longitude, t);
   }

@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/constants.h"
 #include "astro/vector.h"
 
 namespace sdro {
 
-/// Light time per astronomical unit, days.
-inline constexpr double kLightTimePerAu = 0.00578;
+/// Former name of kApproxLightTimeAuDays, kept for the light-time step of the
+/// catalogue container (tstars::CorrectLightTime) until that step goes.
+inline constexpr double kLightTimePerAu = kApproxLightTimeAuDays;
 
 /// The observer's motion during the light time of a body at geocentric
 /// distance Δ (AU): the Sun's geocentric velocity (its rates Ṙ = 2.87e-4 sin M

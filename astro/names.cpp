@@ -28,20 +28,6 @@ constexpr tsaturnmond kSaturnSatellites[] = {
 
 }  // namespace
 
-int planet_slot(int planetnummer) {
-  return planetnummer >= 1 && planetnummer <= 9 ? planetnummer - 1 : 0;
-}
-
-int planet_number_of_body(tkoerper body) {
-  switch (body) {
-    case sonne: return pn_erde;
-    case merkur: return pn_merkur;
-    case venus: return pn_venus;
-    case mond: return 0;
-    default: return static_cast<int>(body) + 1;  // Mars 3 → 4 … Pluto 8 → 9
-  }
-}
-
 std::string_view body_name(int index) { return pick(names_tables::kBodies, index); }
 std::string_view viewpoint_name(int index) { return pick(names_tables::kViewpoints, index); }
 

@@ -11,8 +11,6 @@ namespace sdro {
 
 namespace {
 
-constexpr double kArcsecToRad = 4.84813681109537e-6;
-
 // Fundamental arguments of the lunar and solar motion in degrees.
 struct tfundamental_arguments {
   double d, m, mp, f, om;

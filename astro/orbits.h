@@ -8,20 +8,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/constants.h"
 #include "astro/vector.h"
 
 namespace sdro {
 
-/// Gaussian gravitational constant k, radians per day (AU, solar mass).
-inline constexpr double kGauss = 0.01720209895;
 /// k² in AU³/day² (0.0002959122083 to the digits usually quoted; taken as
 /// the exact square so that orbits and elements derived from states agree).
 inline constexpr double kGaussSquared = kGauss * kGauss;
 /// k in degrees per day, the mean daily motion for a = 1 AU (0.985607669).
-inline constexpr double kGaussDegreesPerDay = kGauss * 57.295779513082321;
+inline constexpr double kGaussDegreesPerDay = kGauss * kRadToDeg;
 /// k times the days of a Julian century (628.30666414875), for times in
 /// Julian centuries.
-inline constexpr double kGaussCentury = kGauss * 36525.0;
+inline constexpr double kGaussCentury = kGauss * kDaysPerCentury;
 
 /// State in the orbit plane. `valid` is false for impossible elements (a ≤ 0,
 /// q ≤ 0, an eccentricity outside the form's range, non-finite input; the

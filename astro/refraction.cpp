@@ -19,8 +19,8 @@ constexpr double kNoRefractionBelow = -5.0;
 // can make it negative, infinite or large enough to fold the altitude scale.
 double air_factor(double temperature, double pressure) {
   if (!(pressure > 0.0)) return 0.0;
-  const double t = std::isfinite(temperature) ? std::fmax(temperature, -150.0) : 10.0;
-  const double f = (pressure / 1010.0) * (283.0 / (273.0 + t));
+  const double t = std::isfinite(temperature) ? std::fmax(temperature, -150.0) : kStandardTemperature;
+  const double f = (pressure / kStandardPressure) * ((273.0 + kStandardTemperature) / (273.0 + t));
   return std::fmin(f, 3.0);
 }
 

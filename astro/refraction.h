@@ -14,6 +14,11 @@
 
 namespace sdro {
 
+/// The atmosphere the refraction formula is given for: 1010 hPa and 10 °C;
+/// also the air a place has until it is told otherwise.
+inline constexpr double kStandardPressure = 1010.0;
+inline constexpr double kStandardTemperature = 10.0;
+
 /// True altitude h (degrees) → apparent altitude (degrees), for the air
 /// temperature (°C) and pressure (hPa). Pressure 0 gives no refraction.
 double refraction(double temperature, double pressure, double true_altitude);

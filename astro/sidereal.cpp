@@ -21,8 +21,8 @@ double local_mean_sidereal_time(double longitude, double mjd) {
 double greenwich_mean_sidereal_time(double mjd) {
   const double mjd0 = std::floor(mjd);
   const double ut = (mjd - mjd0) * 24.0;
-  const double t0 = (mjd0 - 51544.5) / kDaysPerCentury;
-  const double gmst = 6.697374558 + 1.0027379093 * ut +
+  const double t0 = (mjd0 - mjd_from_jd(kJ2000)) / kDaysPerCentury;
+  const double gmst = 6.697374558 + kSiderealRate * ut +
                       (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600.0;
   return 24.0 * frac_positive(gmst / 24.0);
 }

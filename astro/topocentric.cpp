@@ -13,7 +13,7 @@ tobserver_place observer_geocentric(double height, double latitude) {
   p.geocentric_latitude =
       latitude - 0.192425 * sin_deg(2.0 * latitude) + 0.000322222 * sin_deg(4.0 * latitude);
   p.rho = 0.9983271 + 0.0016764 * cos_deg(2.0 * latitude) - 0.0000035 * cos_deg(4.0 * latitude) +
-          height / 6378140.0;
+          height / (1000.0 * kEarthRadiusKm);
   return p;
 }
 

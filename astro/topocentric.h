@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace sdro {
+#include "astro/constants.h"
 
-/// The Earth's equatorial radius in AU (6378.14 km), for Δ in AU.
-inline constexpr double kEarthRadiusAu = 0.000042635;
+namespace sdro {
 
 struct tobserver_place {
   double geocentric_latitude = 0.0;  ///< φ′, degrees

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "astro/refraction.h"
 #include "astro/vector.h"
 
 namespace sdro {
@@ -62,9 +63,9 @@ struct tzeitort {
   /// height above sea level, metres
   std::int32_t height = 0;
   /// air pressure, hPa (millibar)
-  double pressure = 1010.0;
+  double pressure = kStandardPressure;
   /// air temperature, °C
-  double temperature = 10.0;
+  double temperature = kStandardTemperature;
 
   // --- derived from T and the place ------------------------------------
   /// φ′, degrees

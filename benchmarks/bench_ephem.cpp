@@ -28,7 +28,8 @@ ttheoriewahl selection(std::uint8_t theory, bool elp) {
 double all_bodies(const ttheoriewahl& sel, double t) {
   const tplanetposition sun = sun_geocentric(sel, -1, t);
   double sum = sun_apparent(sel, -1, t).ra;
-  for (int body = merkur; body <= mond; ++body) sum += body_apparent(body, sel, -1, t, sun, true).ra;
+  for (tkoerper body : kBodies)
+    if (body != sonne) sum += body_apparent(body, sel, -1, t, sun, true).ra;
   return sum;
 }
 
@@ -55,10 +56,11 @@ void physical_ephemerides(benchmark::State& state) {
   const tplanetposition sun = sun_geocentric(sel, -1, t);
   const tbodyposition s = body_apparent(sonne, sel, -1, t, sun, true);
   tbodyposition bodies[kBodyCount];
-  for (int b = 0; b < kBodyCount; ++b) bodies[b] = body_apparent(b, sel, -1, t, sun, true);
+  for (tkoerper b : kBodies) bodies[b] = body_apparent(b, sel, -1, t, sun, true);
   for (auto _ : state) {
     double sum = 0.0;
-    for (int b = sonne; b <= pluto; ++b) sum += planet_physical(physical_place(bodies[b], s, t)).magnitude;
+    for (tkoerper b : kBodies)
+      if (b != mond) sum += planet_physical(physical_place(bodies[b], s, t)).magnitude;
     sum += moon_physical(moon_physical_place(bodies[mond], s, t, bodies[mond].distance)).magnitude;
     benchmark::DoNotOptimize(sum);
   }
@@ -75,7 +77,7 @@ void year_of_daily_positions(benchmark::State& state, std::uint8_t theory) {
   for (auto _ : state) {
     double sum = 0.0;
     for (int day = 0; day < 365; ++day)
-      for (int body = sonne; body <= mond; ++body)
+      for (tkoerper body : kBodies)
         sum += ephemeris_row(body, sel, 2460310.5 + day, 69.0, place).altitude;
     benchmark::DoNotOptimize(sum);
   }

@@ -42,7 +42,7 @@ BENCHMARK(BM_RiseSetMoon)->Unit(benchmark::kMicrosecond);
 void BM_RiseSetPlanet(benchmark::State& state) {
   triseset_context c = kKassel;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RiseSetPlanet(kDefaultReferenceAltitudes, {}, 5, c));
+    benchmark::DoNotOptimize(RiseSetPlanet(kDefaultReferenceAltitudes, {}, pn_jupiter, c));
     c.jd += 1.0;
   }
 }
@@ -72,7 +72,7 @@ BENCHMARK(BM_DailyOverview)->Unit(benchmark::kMillisecond);
 
 void BM_RisesetTableYearOfTwilights(benchmark::State& state) {
   triseset_request q;
-  q.subject = {triseset_subject::twilight, 0};
+  q.subject = {triseset_subject::twilight, {}};
   q.from_year = q.to_year = 2024;
   q.to_month = 12;
   q.to_day = 31;

@@ -9,11 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "astro/bodies.h"
+
 namespace sdro {
 
-/// Slots of the bodies on the chart: the Sun 0 … Pluto 8, the Moon 9, the
-/// single asteroid 10 and the single comet 11.
-inline constexpr std::size_t kBodySlotCount = 12;
 /// Result records of Earth satellites.
 inline constexpr std::size_t kSatelliteSlotCount = 1300;
 
@@ -49,6 +48,8 @@ struct tsatellitenposition {
   std::int32_t y = -10;
 };
 
+/// The records by the slots of the chart (tkoerperslot): the Sun 0 … Pluto 8,
+/// the Moon 9, the single asteroid 10 and the single comet 11.
 using tkoerperslots = std::array<tkoerperposition, kBodySlotCount>;
 
 }  // namespace sdro

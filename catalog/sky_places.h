@@ -16,6 +16,7 @@
 #pragma once
 
 #include "astro/horizontal.h"
+#include "astro/refraction.h"
 #include "astro/vector.h"
 #include "astro/zeitort.h"
 
@@ -67,8 +68,8 @@ struct thorizon_frame {
   double sin_offset = 0.0;      ///< of the azimuth offset (0 or 180°)
   double cos_offset = 1.0;
   bool refraction = false;
-  double temperature = 10.0;    ///< °C
-  double pressure = 1010.0;     ///< hPa
+  double temperature = kStandardTemperature;  ///< °C
+  double pressure = kStandardPressure;        ///< hPa
 };
 
 /// The frame of an observer at the instant and place of `z` (its local

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "astro/enums.h"
+#include "astro/refraction.h"
 #include "chart/surface/geometry.h"
 #include "chart/viewport.h"
 
@@ -69,8 +70,8 @@ struct tobserver {
   double sin_latitude = 0.0;
   double cos_latitude = 1.0;
   bool refraction = false;
-  double temperature = 10.0;   ///< °C
-  double pressure = 1010.0;    ///< hPa
+  double temperature = kStandardTemperature;  ///< °C
+  double pressure = kStandardPressure;        ///< hPa
 };
 /// The observer of an up-to-date instant record.
 struct tzeitort;

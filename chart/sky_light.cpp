@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "astro/zeitort.h"
 #include "ephem/sun_moon.h"
@@ -11,7 +12,6 @@
 namespace sdro {
 namespace {
 
-constexpr double kAuKm = 149597870.7;
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
 

@@ -177,10 +177,10 @@ std::optional<tephemerisrow> tcatalogue_ephemeris::row(double jd_ut,
   const tzeitort z = ephemeris_instant(jd_ut, place);
   tstars& s = stars();
   tephemerisrow row;
-  row.body = -1;
+  row.body = std::nullopt;
   row.has_distance = false;
   row.jd_ut = jd_ut;
-  row.jd_tt = jd_ut + z.delta_t / 86400.0;
+  row.jd_tt = jd_ut + z.delta_t / kSecondsPerDay;
   thorizontal_place h;
   switch (object_.kind) {
     case tsky_object_kind::star: {

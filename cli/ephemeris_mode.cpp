@@ -31,7 +31,7 @@ double row_count(double jd_from, double jd_to, double step) {
 }
 
 struct tephemerisrequest {
-  tephemeristarget target;
+  std::optional<tephemeristarget> target;  ///< none for an object of the catalogues
   double jd_from = 0.0, jd_to = 0.0, step = 1.0;  ///< JD of UT, days
   std::optional<tephemerisplace> place;
   ttheoriewahl selection;
@@ -83,7 +83,7 @@ std::string unknown_target(const std::string& name, const std::string& why) {
 /// first bad one. A name that is none of the ten bodies is looked up in the
 /// catalogues afterwards.
 std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
-  r.target = find_ephemeris_target(cl.ephemeris).value_or(tephemeristarget{});
+  r.target = find_ephemeris_target(cl.ephemeris);
   if (!cl.from || !cl.to) {
     return std::string(tr("--ephemeris braucht --from DATE und --to DATE", "--ephemeris needs --from DATE and --to DATE"));
   }
@@ -101,7 +101,7 @@ std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
   }
   if (const auto& p = cl.place) r.place = tephemerisplace{p->latitude, p->west_longitude, static_cast<double>(p->height)};
   if (const std::string bad = choose_theories(cl, r.selection); !bad.empty()) return bad;
-  if (r.target.body == pluto) {
+  if (r.target && r.target->body == pluto) {
     for (double jd : {r.jd_from, r.jd_to}) {
       if (ephemeris_row(pluto, r.selection, jd, delta_t(jd), std::nullopt).status !=
           tephemerisstatus::ok)
@@ -117,7 +117,7 @@ std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
 std::optional<tephemeristarget> find_ephemeris_target(std::string_view name) {
   const int body = find_body_by_name(name);
   if (body < 0) return std::nullopt;
-  return tephemeristarget{body};
+  return tephemeristarget{static_cast<tkoerper>(body)};
 }
 
 int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
@@ -129,7 +129,7 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
   // Not one of the ten bodies: the catalogues are loaded (only now, so the
   // bodies' tables need no data directory and start at once).
   std::unique_ptr<tcatalogue_ephemeris> catalogue;
-  if (r.target.body < 0) {
+  if (!r.target) {
     catalogue = std::make_unique<tcatalogue_ephemeris>();
     if (const std::string failed = catalogue->start(cl); !failed.empty()) {
       err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << failed << '\n';
@@ -146,7 +146,7 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
   for (long long k = 0; k < rows; ++k) {
     const double jd = r.jd_from + static_cast<double>(k) * r.step;
     if (!catalogue) {
-      out << ephemeris_csv_line(ephemeris_row(r.target.body, r.selection, jd, delta_t(jd), r.place))
+      out << ephemeris_csv_line(ephemeris_row(r.target->body, r.selection, jd, delta_t(jd), r.place))
           << '\n';
       continue;
     }

@@ -7,16 +7,17 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/bodies.h"
 #include "cli/command_line.h"
 
 namespace sdro {
 
-/// What --ephemeris computes: the Sun, the Moon or a planet (a tkoerper
-/// index), else an object of the catalogues (a star by its name in the star
+/// What --ephemeris computes: the Sun, the Moon or a planet, else (no
+/// target) an object of the catalogues (a star by its name in the star
 /// file, a zone-catalogue star, a deep-sky object), looked up only when the
 /// name is none of the ten bodies (cli/catalogue_ephemeris.h).
 struct tephemeristarget {
-  int body = -1;  ///< tkoerper; −1 for an object of the catalogues
+  tkoerper body = sonne;
 };
 
 /// The body named on the command line (English or German, any case);

@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
 #include "astro/vector.h"
 
 namespace sdro {
@@ -19,13 +20,10 @@ struct trates {
 /// Rates of body n (1 Mercury … 9 Pluto; 3 the geocentric Sun) at t (Julian
 /// centuries TT from J2000.0). Good to a few per cent, which is ample for
 /// light time and aberration. Other n give zeros.
-trates approximate_rates(int planetnummer, double t);
+trates approximate_rates(tplanetnummer planetnummer, double t);
 
 /// Rectangular velocity (AU per day) at the spherical place (R in AU, B and L
 /// in degrees) from rates in units of 1e-4 (as approximate_rates gives them).
 tvektor velocity_from_rates(double r, double b, double l, const trates& rates);
-
-/// Light time of a distance Δ (AU) in days.
-inline constexpr double kLightDaysPerAu = 0.00578;
 
 }  // namespace sdro

@@ -7,7 +7,7 @@
 
 namespace sdro {
 
-tbodyposition body_apparent(int body, const ttheoriewahl& sel, int precision, double t,
+tbodyposition body_apparent(tkoerper body, const ttheoriewahl& sel, int precision, double t,
                             const tplanetposition& sun, bool with_nutation) {
   tbodyposition p;
   p.body = body;
@@ -26,8 +26,8 @@ tbodyposition body_apparent(int body, const ttheoriewahl& sel, int precision, do
     return p;
   }
   if (body < sonne || body > pluto) return p;
-  const int n = planet_number_of_body(static_cast<tkoerper>(body));
-  if (n != 3) p.heliocentric = planet_heliocentric(n, sel, precision, t);
+  const tplanetnummer n = planet_number_of_body(body);
+  if (n != pn_erde) p.heliocentric = planet_heliocentric(n, sel, precision, t);
   const tgeocentric g = planet_geocentric(n, sel, precision, t, with_nutation, p.heliocentric, sun);
   const tspherical ecl = cartesian_to_polar(g.apparent);
   p.lambda = ecl.l;

@@ -12,7 +12,7 @@
 namespace sdro {
 
 struct tbodyposition {
-  int body = 0;                 ///< tkoerper
+  tkoerper body = sonne;
   double ra = 0.0;              ///< degrees [0, 360), equator of date (true with nutation)
   double dec = 0.0;             ///< degrees
   double distance = 0.0;        ///< AU, light-time corrected (astrometric); the Moon in Earth radii
@@ -27,7 +27,7 @@ struct tbodyposition {
 /// centuries TT). `sun` is sun_geocentric at t. With nutation_and_aberration
 /// (the setting useaberrat) the planets and the Sun get the observer's motion
 /// and nutation; the Moon always gets nutation.
-tbodyposition body_apparent(int body, const ttheoriewahl& selection, int precision, double t,
+tbodyposition body_apparent(tkoerper body, const ttheoriewahl& selection, int precision, double t,
                             const tplanetposition& sun, bool nutation_and_aberration);
 
 }  // namespace sdro

@@ -7,6 +7,7 @@
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/horizontal.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
@@ -22,12 +23,11 @@ namespace {
 
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
-constexpr double kAuKm = 149597870.7;
 
 /// The geocentric apparent α, δ and distance as the chart has them: the Sun
 /// by sun_apparent, the planets and the Moon by body_apparent (nutation and
 /// aberration on). Distance in AU (the Moon's in Earth radii).
-tapparentplace geocentric_place(int body, const ttheoriewahl& sel, double t) {
+tapparentplace geocentric_place(tkoerper body, const ttheoriewahl& sel, double t) {
   if (body == sonne) return sun_apparent(sel, kChartPrecision, t);
   const tplanetposition sun = sun_geocentric(sel, kChartPrecision, t);
   const tbodyposition p = body_apparent(body, sel, kChartPrecision, t, sun, true);
@@ -68,12 +68,12 @@ void true_ecliptic(double ra, double dec, double t, double& lon, double& lat) {
   lat = s.b;
 }
 
-tephemerisrow ephemeris_row(int body, const ttheoriewahl& sel, double jd_ut, double delta_t_seconds,
+tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& sel, double jd_ut, double delta_t_seconds,
                             const std::optional<tephemerisplace>& place) {
   tephemerisrow row;
   row.body = body;
   row.jd_ut = jd_ut;
-  row.jd_tt = jd_ut + delta_t_seconds / 86400.0;
+  row.jd_tt = jd_ut + delta_t_seconds / kSecondsPerDay;
   if (body < sonne || body > mond) {
     row.status = tephemerisstatus::body_unknown;
     return row;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "astro/bodies.h"
+#include "astro/refraction.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
@@ -17,8 +19,8 @@ struct tephemerisplace {
   double latitude = 0.0;        ///< degrees, north positive
   double west_longitude = 0.0;  ///< degrees, WEST positive (the program's convention)
   double height = 0.0;          ///< metres above sea level
-  double temperature = 10.0;    ///< °C, for the refraction
-  double pressure = 1010.0;     ///< hPa, for the refraction
+  double temperature = kStandardTemperature;  ///< °C, for the refraction
+  double pressure = kStandardPressure;        ///< hPa, for the refraction
 };
 
 enum class tephemerisstatus {
@@ -32,7 +34,7 @@ enum class tephemerisstatus {
 /// light time, aberration and nutation as the chart applies them).
 struct tephemerisrow {
   tephemerisstatus status = tephemerisstatus::ok;
-  int body = 0;                ///< tkoerper (−1: a star or deep-sky object)
+  std::optional<tkoerper> body;  ///< none for a star or deep-sky object
   double jd_ut = 0.0;
   double jd_tt = 0.0;
   double ra = 0.0, dec = 0.0;  ///< geocentric apparent
@@ -52,7 +54,7 @@ struct tephemerisrow {
 /// of UT) with ΔT (seconds; TT = UT + ΔT) by the selected theories, with the
 /// topocentric and horizontal columns when a place is given. Never throws;
 /// a row with a status other than ok carries no numbers.
-tephemerisrow ephemeris_row(int body, const ttheoriewahl& selection, double jd_ut,
+tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& selection, double jd_ut,
                             double delta_t_seconds, const std::optional<tephemerisplace>& place);
 
 /// α, δ of the true equator of date → λ, β of the true ecliptic of date

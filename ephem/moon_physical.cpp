@@ -6,15 +6,15 @@
 #include <span>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
+#include "astro/obliquity.h"
 #include "ephem/physical_ephemeris.h"
 #include "ephem/tables/moon_libration_series.h"
 
 namespace sdro {
 namespace {
 
-constexpr double kMoonSemiDiameter = 15.61247778;  // degrees × Earth radii
-constexpr double kInclination = 1.54242;            // mean lunar equator, degrees
-constexpr double kAuKm = 149597870.0;
+constexpr double kInclination = 1.54242;  // mean lunar equator, degrees
 
 struct tlunararguments {
   double omega, d, m, mp, f, e, k1, k2, dpsi;  // degrees (dpsi in degrees)
@@ -89,7 +89,7 @@ tphysephem moon_physical(const tmoonplace& mo) {
   tphysephem p;
   if (!(mo.distance > 0.0)) return p;
   const double t = mo.t;
-  p.diameter = kMoonSemiDiameter / mo.distance;
+  p.diameter = kMoonSemiDiameterEarthRadii / mo.distance;
 
   const tphase ph = phase_and_elongation(mo.lambda, mo.beta, mo.ra, mo.dec, 0.0, 0.0,
                                          mo.sun_lambda, mo.sun_ra, mo.sun_dec);
@@ -120,7 +120,7 @@ tphysephem moon_physical(const tmoonplace& mo) {
 
   // Position angle of the axis.
   const double v = arg.omega + arg.dpsi + phys.sigma / sin_deg(kInclination);
-  const double eps = 23.439167 - (46.815 * t + 0.00059 * t * t) / 3600.0;
+  const double eps = mean_obliquity(t);
   const double x = sin_deg(kInclination + phys.rho) * sin_deg(v);
   const double y = sin_deg(kInclination + phys.rho) * cos_deg(v) * cos_deg(eps) -
                    cos_deg(kInclination + phys.rho) * sin_deg(eps);
@@ -130,7 +130,7 @@ tphysephem moon_physical(const tmoonplace& mo) {
 
   // The Sun seen from the Moon's centre: heliocentric Moon from the Sun's
   // longitude + 180°, with the Earth–Moon distance in units of the Sun's.
-  const double ratio = mo.distance * 6378.14 / (mo.sun_distance * kAuKm);
+  const double ratio = mo.distance * kEarthRadiusKm / (mo.sun_distance * kAuKm);
   const double lambda_h = mo.sun_lambda + 180.0 +
                           ratio * kRadToDeg * cos_deg(mo.beta) * sin_deg(mo.sun_lambda - mo.lambda);
   const double beta_h = ratio * mo.beta;

@@ -97,7 +97,7 @@ tseriesposition evaluate_planet_series(const tplanetseries& s, double t) {
 
   tseriesposition p;
   p.l = 360.0 * frac_positive(s.l0 + m[s.self_anomaly] / kTwoPi +
-                              ((s.l1 + s.l2 * t) * t + sum.dl) / 1296000.0);
+                              ((s.l1 + s.l2 * t) * t + sum.dl) / kArcsecondsPerRevolution);
   p.r = s.r0 + (s.r1 + s.r2 * t) * t + sum.dr * s.dr_unit;
   p.b = (s.b0 + (s.b1 + s.b2 * t) * t + sum.db) / 3600.0;
   return p;

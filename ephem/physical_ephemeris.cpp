@@ -15,9 +15,8 @@ namespace {
 /// Sun in degrees, the planets in arcseconds); the Moon separately. The Sun's
 /// is 961.18″ (16′01″): its disc, not half of it, must cover the planets
 /// behind it and the Moon at a total eclipse.
-constexpr double kSemiDiameter[9] = {0.26699444, 3.36, 8.34, 4.68, 98.47,
-                                     83.33,      35.02, 33.50, 3.45};
-constexpr double kMoonSemiDiameter = 15.61247778;  // degrees × Earth radii
+constexpr double kSemiDiameter[9] = {kSunSemiDiameter, 3.36, 8.34, 4.68, 98.47,
+                                     83.33,            35.02, 33.50, 3.45};
 constexpr double kJupiterPolarSemiDiameter = 91.91;
 constexpr double kSaturnPolarSemiDiameter = 74.57;
 constexpr double kAxisRatio[10] = {1.0, 1.0, 1.0, 0.9941520467836257, 0.9371069182389937,
@@ -34,17 +33,14 @@ bool finite(double x) { return std::isfinite(x); }
 
 tvektor unit_from(double alpha, double delta) { return polar_to_cartesian(alpha, delta, 1.0); }
 
-/// Planet slot (0 Mercury … 8 Pluto) of a tkoerper body 1..8 (the Earth skipped).
-int slot_of_body(int body) { return body <= 2 ? body - 1 : body; }
-
 }  // namespace
 
 std::string_view elongation_side_text(bool east) { return east ? tr("Ost", "East") : "West"; }
 
-double axis_ratio(int body) { return body >= 0 && body < 10 ? kAxisRatio[body] : 1.0; }
+double axis_ratio(tkoerper body) { return body >= sonne && body <= mond ? kAxisRatio[body] : 1.0; }
 
 trotationelements rotation_elements(int slot, int system, double t) {
-  const double d = 36525.0 * t;
+  const double d = kDaysPerCentury * t;
   trotationelements e;
   switch (slot) {
     case 0: e = {281.01 - 0.033 * t, 61.45 - 0.005 * t, 329.71 + 6.1385025 * d, true}; break;
@@ -121,18 +117,18 @@ tphase phase_and_elongation(double lambda, double beta, double alpha, double del
 
 namespace {
 
-double planet_magnitude_term(int body, double i, double ring_b, double du) {
+double planet_magnitude_term(tkoerper body, double i, double ring_b, double du) {
   switch (body) {
-    case 1: return -0.42 + i * (0.038 + i * (-0.000273 + i * 0.000002));
-    case 2: return -4.40 + i * (0.0009 + i * (0.000239 - i * 0.00000065));
-    case 3: return -1.52 + 0.016 * i;
-    case 4: return -9.40 + 0.005 * i;
-    case 5: {
+    case merkur: return -0.42 + i * (0.038 + i * (-0.000273 + i * 0.000002));
+    case venus: return -4.40 + i * (0.0009 + i * (0.000239 - i * 0.00000065));
+    case mars: return -1.52 + 0.016 * i;
+    case jupiter: return -9.40 + 0.005 * i;
+    case saturn: {
       const double sb = std::abs(sin_deg(ring_b));
       return -8.88 - 2.60 * sb + 1.25 * sb * sb + 0.044 * std::abs(du);
     }
-    case 6: return -7.19;
-    case 7: return -6.87;
+    case uranus: return -7.19;
+    case neptun: return -6.87;
     default: return -1.0;
   }
 }
@@ -145,16 +141,16 @@ void set_magnitude(tphysephem& p, double m) {
 /// Central meridians, latitudes of the Earth and the Sun and the position
 /// angle of the axis. The time is that of the light emission.
 void add_orientation(const tbodyplace& b, tphysephem& p, double& saturn_du) {
-  const bool is_sun = b.body == 0;
-  const int slot = is_sun ? -1 : slot_of_body(b.body);
-  const double t = b.t - b.distance / 173.14 / 36525.0;
+  const bool is_sun = b.body == sonne;
+  const int slot = planet_slot(planet_number_of_body(b.body));
+  const double t = b.t - b.distance * kLightTimeAuDays / kDaysPerCentury;
   const tdrehmatrix to_date = precession_matrix_equatorial(t, 0.0);
   const tdrehmatrix to_j2000 = transposed(to_date);
   const tvektor towards_earth = transformed(to_j2000, -1.0 * b.geocentric_equatorial);
   const tvektor towards_sun = transformed(to_j2000, -1.0 * b.heliocentric_equatorial);
   if (length(towards_earth) == 0.0) return;
   const double f = 1.0 - axis_ratio(b.body);
-  const int systems = is_sun ? 1 : (slot == 4 || slot == 5 ? 3 : 1);
+  const int systems = b.body == jupiter || b.body == saturn ? 3 : 1;
   trotationelements e = is_sun ? sun_rotation_elements(t) : rotation_elements(slot, 0, t);
   const tplanetocentric earth = planetocentric_view(e, f, towards_earth);
   p.earth_latitude = earth.latitude;
@@ -178,10 +174,10 @@ void add_orientation(const tbodyplace& b, tphysephem& p, double& saturn_du) {
 
 tphysephem planet_physical(const tbodyplace& b) {
   tphysephem p;
-  if (b.body < 0 || b.body > 8 || !(b.distance > 0.0)) return p;
+  if (b.body < sonne || b.body > pluto || !(b.distance > 0.0)) return p;
   const tphase ph = phase_and_elongation(b.lambda, b.beta, b.ra, b.dec, b.helio_l, b.helio_b,
                                          b.sun_lambda, b.sun_ra, b.sun_dec);
-  if (b.body != 0) {
+  if (b.body != sonne) {
     p.elongation = ph.elongation;
     p.elongation_direction = ph.elongation_direction;
     p.east = ph.east;
@@ -191,14 +187,14 @@ tphysephem planet_physical(const tbodyplace& b) {
   }
   double saturn_du = 0.0;
   add_orientation(b, p, saturn_du);
-  if (b.body == 0) {
-    p.diameter = kSemiDiameter[0] / b.distance;  // semi-diameter, degrees
+  if (b.body == sonne) {
+    p.diameter = kSemiDiameter[sonne] / b.distance;  // semi-diameter, degrees
     set_magnitude(p, kSunMagnitude);
     return p;
   }
   p.diameter = 2.0 * kSemiDiameter[b.body] / b.distance;
-  if (b.body == 4) p.polar_diameter = 2.0 * kJupiterPolarSemiDiameter / b.distance;
-  if (b.body == 5) {
+  if (b.body == jupiter) p.polar_diameter = 2.0 * kJupiterPolarSemiDiameter / b.distance;
+  if (b.body == saturn) {
     p.polar_diameter = 2.0 * kSaturnPolarSemiDiameter / b.distance;
     p.ring_major = 375.4 / b.distance;
     p.ring_minor = p.ring_major * std::abs(sin_deg(p.earth_latitude));

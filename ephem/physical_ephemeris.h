@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "astro/bodies.h"
 #include "astro/vector.h"
 
 namespace sdro {
@@ -95,7 +96,7 @@ tphase phase_and_elongation(double lambda, double beta, double alpha, double del
 
 /// Everything the chart knows about a planet or the Sun at one instant.
 struct tbodyplace {
-  int body = 0;                  ///< tkoerper: 0 Sun, 1 Mercury … 8 Pluto
+  tkoerper body = sonne;         ///< 0 Sun, 1 Mercury … 8 Pluto
   double t = 0.0;                ///< Julian centuries TT
   double lambda = 0.0, beta = 0.0;  ///< geocentric ecliptic of date, degrees
   double ra = 0.0, dec = 0.0;    ///< apparent, degrees
@@ -133,6 +134,6 @@ tphysephem moon_physical(const tmoonplace& moon);
 int carrington_number(double jd, double l0);
 
 /// Polar-to-equatorial axis ratio by tkoerper (for drawing disks).
-double axis_ratio(int body);
+double axis_ratio(tkoerper body);
 
 }  // namespace sdro

@@ -11,17 +11,17 @@ namespace {
 
 /// Light time iterated with the planet recomputed at the retarded time
 /// (theories that supply velocities).
-tgeocentric with_light_time_iteration(int n, const ttheoriewahl& sel, int precision, double t,
+tgeocentric with_light_time_iteration(tplanetnummer n, const ttheoriewahl& sel, int precision, double t,
                                       bool with_aberration, const tplanetposition& planet,
                                       const tplanetposition& sun) {
   tgeocentric g;
-  tplanetposition p = n == 3 ? tplanetposition{} : planet;
+  tplanetposition p = n == pn_erde ? tplanetposition{} : planet;
   tvektor geo = p.position + sun.position;
   double delta = length(geo);
   double previous = t;
   for (int k = 0; k < kMaxLightTimeIterations; ++k) {
     const double retarded = t - delta / kLightSpeedAuPerDay / kDaysPerCentury;
-    if (n != 3) p = planet_heliocentric(n, sel, precision, retarded);
+    if (n != pn_erde) p = planet_heliocentric(n, sel, precision, retarded);
     geo = p.position + sun.position;
     delta = length(geo);
     g.iterations = k + 1;
@@ -32,24 +32,25 @@ tgeocentric with_light_time_iteration(int n, const ttheoriewahl& sel, int precis
   g.heliocentric_retarded = p.position;
   g.planet_velocity = p.velocity;
   g.distance = delta;
-  g.apparent = with_aberration ? geo - (delta * kLightDaysPerAu) * sun.velocity : geo;
+  // The observer's motion over the light time, taken as in the rates method.
+  g.apparent = with_aberration ? geo - (delta * kApproxLightTimeAuDays) * sun.velocity : geo;
   return g;
 }
 
 /// Light time and aberration from the approximate rates.
-tgeocentric with_rates(int n, double t, bool with_aberration, const tplanetposition& planet,
+tgeocentric with_rates(tplanetnummer n, double t, bool with_aberration, const tplanetposition& planet,
                        const tplanetposition& sun) {
   tgeocentric g;
   const tvektor v_sun = sun.has_velocity
                             ? sun.velocity
-                            : velocity_from_rates(sun.r, sun.b, sun.l, approximate_rates(3, t));
-  const tvektor helio = n == 3 ? tvektor{} : planet.position;
-  const tvektor v_planet = n == 3 ? tvektor{}
+                            : velocity_from_rates(sun.r, sun.b, sun.l, approximate_rates(pn_erde, t));
+  const tvektor helio = n == pn_erde ? tvektor{} : planet.position;
+  const tvektor v_planet = n == pn_erde ? tvektor{}
                                   : velocity_from_rates(planet.r, planet.b, planet.l,
                                                         approximate_rates(n, t));
   const tvektor geo = helio + sun.position;
   const double delta = length(geo);
-  const double tau = kLightDaysPerAu * delta;
+  const double tau = kApproxLightTimeAuDays * delta;
   g.astrometric = geo - tau * v_planet;
   g.apparent = with_aberration ? geo - tau * (v_planet + v_sun) : g.astrometric;
   g.heliocentric_retarded = helio - tau * v_planet;
@@ -60,7 +61,7 @@ tgeocentric with_rates(int n, double t, bool with_aberration, const tplanetposit
 
 }  // namespace
 
-tgeocentric planet_geocentric(int n, const ttheoriewahl& sel, int precision, double t,
+tgeocentric planet_geocentric(tplanetnummer n, const ttheoriewahl& sel, int precision, double t,
                               bool with_aberration, const tplanetposition& planet,
                               const tplanetposition& sun) {
   if (sel.planet_theory == theorie_vsop87c && sun.has_velocity)

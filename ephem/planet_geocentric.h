@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
+#include "astro/constants.h"
 #include "astro/vector.h"
 #include "ephem/planet_theory.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
 
-/// Speed of light in AU per day.
-inline constexpr double kLightSpeedAuPerDay = 173.1446333113;
 /// The light-time iteration ends when two successive retarded times differ
 /// by less than this (0.01 s, in Julian centuries) …
 inline constexpr double kLightTimeTolerance = 3.16881e-12;
@@ -33,7 +33,7 @@ struct tgeocentric {
 /// (velocities supplied) the light time is iterated with the planet
 /// recomputed at the retarded time; otherwise the approximate rates give the
 /// velocities. with_aberration adds the observer's motion to `apparent`.
-tgeocentric planet_geocentric(int planetnummer, const ttheoriewahl& selection, int precision,
+tgeocentric planet_geocentric(tplanetnummer planetnummer, const ttheoriewahl& selection, int precision,
                               double t, bool with_aberration, const tplanetposition& planet,
                               const tplanetposition& sun);
 

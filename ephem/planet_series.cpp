@@ -16,17 +16,17 @@
 
 namespace sdro {
 
-const tplanetseries* own_planet_series(int n) {
+const tplanetseries* own_planet_series(tplanetnummer n) {
   switch (n) {
-    case 1: return &tables::kMercurySeries;
-    case 2: return &tables::kVenusSeries;
-    case 3: return &tables::kSunSeries;
-    case 4: return &tables::kMarsSeries;
-    case 5: return &tables::kJupiterSeries;
-    case 6: return &tables::kSaturnSeries;
-    case 7: return &tables::kUranusSeries;
-    case 8: return &tables::kNeptuneSeries;
-    case 9: return &tables::kPlutoSeries;
+    case pn_merkur: return &tables::kMercurySeries;
+    case pn_venus: return &tables::kVenusSeries;
+    case pn_erde: return &tables::kSunSeries;
+    case pn_mars: return &tables::kMarsSeries;
+    case pn_jupiter: return &tables::kJupiterSeries;
+    case pn_saturn: return &tables::kSaturnSeries;
+    case pn_uranus: return &tables::kUranusSeries;
+    case pn_neptun: return &tables::kNeptuneSeries;
+    case pn_pluto: return &tables::kPlutoSeries;
     default: return nullptr;
   }
 }
@@ -58,11 +58,11 @@ tseriesposition sun_series_geocentric(double t) {
   return evaluate_planet_series(tables::kSunSeries, t);
 }
 
-tseriesposition own_series_heliocentric(int n, double t) {
+tseriesposition own_series_heliocentric(tplanetnummer n, double t) {
   const tplanetseries* s = own_planet_series(n);
   if (s == nullptr) return {};
   const tseriesposition p = evaluate_planet_series(*s, t);
-  return n == 9 ? pluto_precess_from_b1950(p, t) : p;
+  return n == pn_pluto ? pluto_precess_from_b1950(p, t) : p;
 }
 
 }  // namespace sdro

@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
 #include "ephem/perturbation_series.h"
 #include "ephem/series_types.h"
 
@@ -12,7 +13,7 @@ namespace sdro {
 
 /// Series of planet number n (1 Mercury, 2 Venus, 4 Mars … 9 Pluto); 3 gives
 /// the geocentric Sun's series. Other numbers give nullptr.
-const tplanetseries* own_planet_series(int planetnummer);
+const tplanetseries* own_planet_series(tplanetnummer planetnummer);
 
 /// Heliocentric ecliptic position of planet n (1, 2, 4..9) from the own series
 /// at t (Julian centuries TT from J2000.0): l in [0, 360), b in degrees, r in AU,
@@ -23,7 +24,7 @@ const tplanetseries* own_planet_series(int planetnummer);
 /// Mercury 2.4" (0.9"), Venus 1.2" (0.5"), Mars 1.6" (0.7"), Jupiter 3.0"
 /// (1.2"), Saturn 4.3" (2.0"), Uranus 6.7" (3.6"), Neptune 17" (12"); the
 /// published rows' own figures (see the fidelity test).
-tseriesposition own_series_heliocentric(int planetnummer, double t);
+tseriesposition own_series_heliocentric(tplanetnummer planetnummer, double t);
 
 /// Geometric geocentric Sun from the own solar series (perturbations by Venus,
 /// Mars, Jupiter, Saturn and the Moon), mean ecliptic and equinox of date.

@@ -46,7 +46,7 @@ tplanetposition pluto_from_fit(double t) {
 
 namespace {
 
-tplanetposition from_own_series(int n, double t) {
+tplanetposition from_own_series(tplanetnummer n, double t) {
   const tseriesposition s = own_series_heliocentric(n, t);
   tplanetposition p;
   p.l = s.l;
@@ -58,9 +58,9 @@ tplanetposition from_own_series(int n, double t) {
 
 }  // namespace
 
-tplanetposition planet_heliocentric(int n, const ttheoriewahl& sel, int precision, double t) {
-  if (n < 1 || n > 9 || n == 3) return {};
-  if (n == 9) return sel.planet_theory == theorie_eigen ? from_own_series(9, t) : pluto_from_fit(t);
+tplanetposition planet_heliocentric(tplanetnummer n, const ttheoriewahl& sel, int precision, double t) {
+  if (!is_planet_number(n) || n == pn_erde) return {};
+  if (n == pn_pluto) return sel.planet_theory == theorie_eigen ? from_own_series(n, t) : pluto_from_fit(t);
   tplanetposition p;
   if (sel.planet_theory == theorie_vsop87d && library_planet_d(n, t, precision, p.l, p.b, p.r)) {
     set_position_from_polar(p);

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
 #include "astro/vector.h"
 #include "ephem/theory_selection.h"
 
@@ -24,7 +25,7 @@ struct tplanetposition {
 /// from J2000.0) by the theory of the selection; precision is passed to the
 /// libraries (the chart passes −1). A theory whose library is not usable
 /// falls back to the own series. n = 3 or out of range gives zeros.
-tplanetposition planet_heliocentric(int planetnummer, const ttheoriewahl& selection,
+tplanetposition planet_heliocentric(tplanetnummer planetnummer, const ttheoriewahl& selection,
                                     int precision, double t);
 
 /// Dynamical (VSOP87) frame → FK5: corrects l, b (degrees, in place) at t.

@@ -16,13 +16,13 @@ namespace sdro {
 
 tplanetposition sun_geocentric(const ttheoriewahl& sel, int precision, double t) {
   tplanetposition s;
-  if (sel.planet_theory == theorie_vsop87d && library_planet_d(3, t, precision, s.l, s.b, s.r)) {
+  if (sel.planet_theory == theorie_vsop87d && library_planet_d(pn_erde, t, precision, s.l, s.b, s.r)) {
     set_position_from_polar(s);
     return s;
   }
   tvektor earth, earth_velocity;
   if (sel.planet_theory == theorie_vsop87c &&
-      library_planet_c(3, t, precision, earth, earth_velocity)) {
+      library_planet_c(pn_erde, t, precision, earth, earth_velocity)) {
     s.position = -1.0 * earth;
     s.velocity = -1.0 * earth_velocity;
     s.has_velocity = true;
@@ -44,9 +44,9 @@ tplanetposition sun_geocentric(const ttheoriewahl& sel, int precision, double t)
 tmoonposition moon_geocentric(const ttheoriewahl& sel, int precision, double t) {
   const tmoonposition own = moon_series_geocentric(t);
   if (!lunar_library_in_effect(sel, library_usability())) return own;
-  const double light_seconds = own.distance * kEarthRadiusKm / 299792.458;
+  const double light_seconds = own.distance * kEarthRadiusKm / kSpeedOfLightKmPerS;
   tvektor km;
-  if (!library_moon(jd_from_centuries(t) - light_seconds / 86400.0, precision, km)) return own;
+  if (!library_moon(jd_from_centuries(t) - light_seconds / kSecondsPerDay, precision, km)) return own;
   const tvektor of_date = transformed(precession_matrix_ecliptic(t, 0.0), km);
   const tspherical p = cartesian_to_polar(of_date);
   if (!(p.r > 0.0) || !std::isfinite(p.r)) return own;
@@ -67,7 +67,7 @@ tapparentplace moon_apparent(const ttheoriewahl& sel, int precision, double t) {
 }
 
 tapparentplace sun_apparent(const ttheoriewahl& sel, int precision, double t) {
-  const tplanetposition s = sun_geocentric(sel, precision, t - kSunLightTimeCenturies);
+  const tplanetposition s = sun_geocentric(sel, precision, t - kLightTimeAuDays / kDaysPerCentury);
   return apparent_from_ecliptic(s.position, t);
 }
 
@@ -84,7 +84,6 @@ double frac_turn(double x) { return kTwoPi * frac_positive(x); }
 
 constexpr double kCosEps = 0.91748;
 constexpr double kSinEps = 0.39778;
-constexpr double kArc = 206264.8062;
 
 }  // namespace
 
@@ -99,13 +98,13 @@ tlowprecisionplace moon_low_precision(double t) {
                     212 * std::sin(2 * l - 2 * d) - 206 * std::sin(l + ls - 2 * d) +
                     192 * std::sin(l + 2 * d) - 165 * std::sin(ls - 2 * d) - 125 * std::sin(d) -
                     110 * std::sin(l + ls) + 148 * std::sin(l - ls) - 55 * std::sin(2 * f - 2 * d);
-  const double s = f + (dl + 412 * std::sin(2 * f) + 541 * std::sin(ls)) / kArc;
+  const double s = f + (dl + 412 * std::sin(2 * f) + 541 * std::sin(ls)) / kArcsecondsPerRadian;
   const double h = f - 2 * d;
   const double n = -526 * std::sin(h) + 44 * std::sin(l + h) - 31 * std::sin(h - l) -
                    23 * std::sin(ls + h) + 11 * std::sin(h - ls) - 25 * std::sin(f - 2 * l) +
                    21 * std::sin(f - l);
-  const double lambda = kTwoPi * frac_positive(l0 + dl / 1296000.0);
-  const double beta = (18520 * std::sin(s) + n) / kArc;
+  const double lambda = kTwoPi * frac_positive(l0 + dl / kArcsecondsPerRevolution);
+  const double beta = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
   const double cb = std::cos(beta), sb = std::sin(beta);
   double sin_dec = cb * std::sin(lambda) * kSinEps + sb * kCosEps;
   sin_dec = std::fmax(-1.0, std::fmin(1.0, sin_dec));
@@ -117,14 +116,15 @@ tlowprecisionplace moon_low_precision(double t) {
   const double parallax = 3423 + 187 * std::cos(l) + 10 * std::cos(2 * l) +
                           34 * std::cos(2 * d - l) + 28 * std::cos(2 * d) +
                           3 * std::cos(l + 2 * d);
-  p.distance = 1.0 / std::sin(parallax / kArc);
+  p.distance = 1.0 / std::sin(parallax / kArcsecondsPerRadian);
   return p;
 }
 
 tlowprecisionplace sun_low_precision(double t) {
   const double m = frac_turn(0.993133 + 99.997361 * t);
   const double l = frac_turn(0.7859453 + m / kTwoPi +
-                             (6191.2 * t + 6893 * std::sin(m) + 72 * std::sin(2 * m)) / 1296000.0);
+                             (6191.2 * t + 6893 * std::sin(m) + 72 * std::sin(2 * m)) /
+                                 kArcsecondsPerRevolution);
   const double dec = std::asin(kSinEps * std::sin(l));
   tlowprecisionplace p;
   p.dec = dec * kRadToDeg;

@@ -6,16 +6,12 @@
 
 #include <vector>
 
+#include "astro/constants.h"
 #include "ephem/moon_series.h"
 #include "ephem/planet_theory.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
-
-/// The Earth's equatorial radius in km, the unit of the Moon's distance.
-inline constexpr double kEarthRadiusKm = 6378.14;
-/// Light time of one AU in Julian centuries (499.2 s).
-inline constexpr double kSunLightTimeCenturies = 1.5818693436763e-7;
 
 /// Geometric geocentric Sun at t (Julian centuries TT): VSOP87 D (vsopsun_l),
 /// VSOP87 C (the Earth's state negated, L and B FK5-corrected, velocity in AU
@@ -37,8 +33,8 @@ struct tapparentplace {
 
 /// Moon: ecliptic → mean equator of date → nutation.
 tapparentplace moon_apparent(const ttheoriewahl& selection, int precision, double t);
-/// Sun: computed at t − 499.2 s (light time, which also yields the Sun's
-/// aberration), then as for the Moon. Distance in AU.
+/// Sun: computed at t less the light time of 1 AU (499.0 s, which also
+/// yields the Sun's aberration), then as for the Moon. Distance in AU.
 tapparentplace sun_apparent(const ttheoriewahl& selection, int precision, double t);
 
 /// Rectangular ecliptic vector of date → true equatorial α, δ, distance.

@@ -16,8 +16,9 @@ tlibrarystate& state() {
 
 bool answers(tping_function ping, std::int32_t code) { return ping != nullptr && ping() == code; }
 
-/// Slot of a planet number for the library tables; −1 when none.
-int library_slot(int n) { return n >= 1 && n <= 8 ? n - 1 : -1; }
+/// Slot of a planet number in the library tables; −1 for Pluto, which no
+/// library has, and for numbers outside 1..9.
+int library_slot(tplanetnummer n) { return is_planet_number(n) && n != pn_pluto ? planet_slot(n) : -1; }
 
 }  // namespace
 
@@ -31,7 +32,7 @@ tlibraryusability identify_theory_libraries() {
 
 const tlibraryusability& library_usability() { return state().usability; }
 
-bool library_planet_d(int n, double t, int precision, double& l, double& b, double& r) {
+bool library_planet_d(tplanetnummer n, double t, int precision, double& l, double& b, double& r) {
   const tlibrarystate& s = state();
   const int slot = library_slot(n);
   if (!s.usability.plantheod || slot < 0 || s.libraries.vsop_d[slot] == nullptr) return false;
@@ -39,7 +40,7 @@ bool library_planet_d(int n, double t, int precision, double& l, double& b, doub
   return true;
 }
 
-bool library_planet_c(int n, double t, int precision, tvektor& p, tvektor& v) {
+bool library_planet_c(tplanetnummer n, double t, int precision, tvektor& p, tvektor& v) {
   const tlibrarystate& s = state();
   const int slot = library_slot(n);
   if (!s.usability.plantheoc || slot < 0 || s.libraries.vsop_c[slot] == nullptr) return false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astro/bodies.h"
 #include "astro/vector.h"
 
 namespace sdro {
@@ -61,12 +62,13 @@ const tlibraryusability& library_usability();
 /// plantheod is usable: L, B in degrees, R in AU, mean ecliptic and equinox
 /// of date. False (outputs untouched) when the library is not usable or has
 /// no such body.
-bool library_planet_d(int planetnummer, double t, int precision, double& l, double& b, double& r);
+bool library_planet_d(tplanetnummer planetnummer, double t, int precision, double& l, double& b,
+                      double& r);
 
 /// VSOP87 C of planet number n (1, 2, 4..8; 3 = the Earth's heliocentric
 /// state) when plantheoc is usable: position in AU and velocity in AU per day,
 /// mean ecliptic and equinox of date. The outputs are cleared before the call.
-bool library_planet_c(int planetnummer, double t, int precision, tvektor& position,
+bool library_planet_c(tplanetnummer planetnummer, double t, int precision, tvektor& position,
                       tvektor& velocity);
 
 /// ELP-2000/82 when lunatheo is usable: geocentric Moon in km, mean ecliptic

@@ -20,9 +20,6 @@
 namespace sdro {
 namespace {
 
-/// Table row of each body: Sun, Mercury … Pluto, Moon (tkoerper order).
-constexpr std::array<int, kOverviewBodies> kRowBodies{sonne, merkur, venus, mars, jupiter, saturn, uranus, neptun, pluto, mond};
-
 std::string comma(std::string s) { return point_to_comma(s); }
 
 std::string ra_text(double ra_degrees) {
@@ -65,7 +62,7 @@ toverview daily_overview(const tzeitort& z, const ttheoriewahl& selection, const
   const tbodyposition sun = body_apparent(sonne, selection, -1, z.t, sun_ecliptic, aberration);
   for (int i = 0; i < kOverviewBodies; ++i) {
     toverview_row& row = o.rows[i];
-    row.body = kRowBodies[i];
+    row.body = kBodies[i];  // the rows in tkoerper order
     row.cells[0] = std::string(body_name(row.body));
     if (row.body == pluto && !pluto_valid(selection, z.t)) {
       row.valid = false;
@@ -83,8 +80,7 @@ toverview daily_overview(const tzeitort& z, const ttheoriewahl& selection, const
     } else if (row.body == sonne) {
       row.events = sun_moon[rs_sun - 1];
     } else {
-      const int number = row.body <= venus ? row.body : row.body + 1;  // body index → planet number
-      row.events = RiseSetPlanet(reference, selection, number, c);
+      row.events = RiseSetPlanet(reference, selection, planet_number_of_body(row.body), c);
     }
     row.cells[1] = ra_text(p.ra);
     row.cells[2] = dec_text(p.dec);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "astro/bodies.h"
 #include "astro/enums.h"
 #include "events/rise_set.h"
 
@@ -16,11 +17,11 @@ namespace sdro {
 struct tzeitort;
 
 inline constexpr int kOverviewColumns = 12;
-inline constexpr int kOverviewBodies = 10;
+inline constexpr int kOverviewBodies = kBodyCount;
 
 /// One body's row: the name and the eleven other cells.
 struct toverview_row {
-  int body = 0;                 ///< tkoerper: 0 Sun … 8 Pluto, 9 Moon
+  tkoerper body = sonne;        ///< 0 Sun … 8 Pluto, 9 Moon
   bool valid = true;            ///< false: Pluto outside its theory's dates (only the name is shown)
   std::array<std::string, kOverviewColumns> cells;
   RiseSetResult events;         ///< the day's rise, transit and set

@@ -6,6 +6,7 @@
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/zeitort.h"
 
 namespace sdro {
@@ -107,8 +108,8 @@ double PhaseTime(int phase, double year, int n) {
 }
 
 double MoonAge(const tzeitort& z) {
-  const double jde = jd_from_mjd(z.mjd) + z.delta_t / 86400.0;
-  const double year = 2000.0 + (jde - kJ2000) / 365.25;
+  const double jde = jd_from_mjd(z.mjd) + z.delta_t / kSecondsPerDay;
+  const double year = 2000.0 + (jde - kJ2000) / kDaysPerJulianYear;
   // From a lunation surely after the instant down to the first one before it.
   double new_moon = PhaseTime(neumond, year, 2);
   for (int n = 1; n >= -2 && new_moon > jde; --n) new_moon = PhaseTime(neumond, year, n);

@@ -8,6 +8,7 @@
 
 #include "astro/angles.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/interpolation.h"
 #include "astro/language.h"
 #include "astro/sidereal.h"
@@ -20,14 +21,10 @@ namespace {
 
 /// Hours per sample and the number of samples of a local day (0 h … 24 h).
 constexpr int kSamples = 25;
-/// Hour-angle rate of a fixed place: sidereal hours per solar hour.
-constexpr double kSiderealRate = 1.0027379;
 /// A crossing or transit is refined until it is known to this (hours, 0.036 s) …
 constexpr double kTimeTolerance = 1e-5;
 /// … or for at most this many steps.
 constexpr int kMaxRefinements = 40;
-/// The Moon's semidiameter in degrees times its distance in Earth radii.
-constexpr double kMoonSemidiameterFactor = 15.61247778;
 /// Within this of a pole the hour angle has no meaning (degrees).
 constexpr double kPoleMargin = 89.0 + 58.0 / 60.0;
 
@@ -73,7 +70,7 @@ class tday {
     const tplace p = place(t);
     const double sin_h = sin_phi_ * sin_deg(p.dec) + cos_phi_ * cos_deg(p.dec) * cos_deg(hour_angle(t, p));
     double h = asin_deg(sin_h);
-    if (moon_ && p.distance > 1.0) h += -asin_deg(1.0 / p.distance) + kMoonSemidiameterFactor / p.distance;
+    if (moon_ && p.distance > 1.0) h += -asin_deg(1.0 / p.distance) + kMoonSemiDiameterEarthRadii / p.distance;
     return h;
   }
   double latitude() const { return c_.latitude; }
@@ -198,7 +195,7 @@ RiseSetResult scan(const tday& day, const tscan_kind& kind) {
 }
 
 double dynamical_centuries_at(double jd0, double t, double delta_t) {
-  return centuries_from_j2000(jd0 + t / 24.0 + delta_t / 86400.0);
+  return centuries_from_j2000(jd0 + t / 24.0 + delta_t / kSecondsPerDay);
 }
 
 }  // namespace
@@ -238,10 +235,11 @@ std::array<RiseSetResult, 5> RiseSetSunMoon(const ttheoriewahl& selection, const
   return out;
 }
 
-RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection, int planet,
-                            const triseset_context& c) {
-  if (planet < 1 || planet > 9 || planet == 3) return {};
-  const int body = planet <= 2 ? planet : planet - 1;  // planet number → body index
+RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection,
+                            tplanetnummer planet, const triseset_context& c) {
+  const std::optional<tkoerper> found = body_of_planet_number(planet);
+  if (!found || planet == pn_erde) return {};
+  const tkoerper body = *found;
   const double jd0 = local_day_start(c);
   const auto apparent = [&](double day) {
     const double t = dynamical_centuries_at(jd0, 24.0 * day, c.delta_t);

@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 
+#include "astro/bodies.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
@@ -81,8 +82,8 @@ std::array<RiseSetResult, 5> RiseSetSunMoon(const ttheoriewahl& selection, const
 /// A major planet (1 Mercury, 2 Venus, 4 Mars … 9 Pluto), its apparent place
 /// at the start and the end of the local day interpolated linearly, against
 /// the reference altitude 0. Any other number gives an empty result.
-RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection, int planet,
-                            const triseset_context& c);
+RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheoriewahl& selection,
+                            tplanetnummer planet, const triseset_context& c);
 
 /// A fixed place (right ascension and declination in degrees, of date)
 /// against the reference altitude 0. At a pole, or for a place at a pole,

@@ -19,20 +19,20 @@ struct tname {
   triseset_subject subject;
 };
 constexpr std::array<tname, 11> kNames{{
-    {"sun", {triseset_subject::sun, 0}},
-    {"moon", {triseset_subject::moon, 0}},
-    {"mercury", {triseset_subject::planet, 1}},
-    {"venus", {triseset_subject::planet, 2}},
-    {"mars", {triseset_subject::planet, 4}},
-    {"jupiter", {triseset_subject::planet, 5}},
-    {"saturn", {triseset_subject::planet, 6}},
-    {"uranus", {triseset_subject::planet, 7}},
-    {"neptune", {triseset_subject::planet, 8}},
-    {"pluto", {triseset_subject::planet, 9}},
-    {"twilight", {triseset_subject::twilight, 0}},
+    {"sun", {triseset_subject::sun, {}}},
+    {"moon", {triseset_subject::moon, {}}},
+    {"mercury", {triseset_subject::planet, pn_merkur}},
+    {"venus", {triseset_subject::planet, pn_venus}},
+    {"mars", {triseset_subject::planet, pn_mars}},
+    {"jupiter", {triseset_subject::planet, pn_jupiter}},
+    {"saturn", {triseset_subject::planet, pn_saturn}},
+    {"uranus", {triseset_subject::planet, pn_uranus}},
+    {"neptune", {triseset_subject::planet, pn_neptun}},
+    {"pluto", {triseset_subject::planet, pn_pluto}},
+    {"twilight", {triseset_subject::twilight, {}}},
 }};
 
-std::string_view planet_name(int number) {
+std::string_view planet_name(tplanetnummer number) {
   for (const tname& n : kNames) {
     if (n.subject.kind == triseset_subject::planet && n.subject.planet_number == number) return n.name;
   }

@@ -16,7 +16,7 @@ namespace sdro {
 /// What the table lists: the Sun, the Moon, a planet, or the twilights.
 struct triseset_subject {
   enum tkind { sun, moon, planet, twilight } kind = sun;
-  int planet_number = 0;  ///< 1 Mercury, 2 Venus, 4 Mars … 9 Pluto
+  tplanetnummer planet_number{};  ///< planets: 1 Mercury, 2 Venus, 4 Mars … 9 Pluto
 };
 /// "sun", "moon", "mercury" … "pluto", "twilight" (any case); nothing otherwise.
 std::optional<triseset_subject> riseset_subject(std::string_view name);

@@ -28,7 +28,7 @@ TEST(LightTime, SunVelocityMatchesErfaWithinOnePercent) {
     equatorial_to_ecliptic_vector(sun, 0.0);
     equatorial_to_ecliptic_vector(velocity, 0.0);
     const tspherical s = cartesian_to_polar(sun);
-    const tvektor mine = (1.0 / kLightTimePerAu) *
+    const tvektor mine = (1.0 / kApproxLightTimeAuDays) *
                          light_time_aberration(1.0, s.r, s.b, s.l, centuries_from_j2000(jd));
     worst = std::fmax(worst, length(mine - velocity) / length(velocity));
   }
@@ -43,7 +43,7 @@ TEST(LightTime, GeocentricPlaceSubtractsTheLightTimeMotion) {
   const tvektor geo =
       geocentric_light_time_place(helio, velocity, sun, false, 0.95, 0.0, 108.4, 0.1);
   const double distance = length(helio + sun);
-  const tvektor expected = helio + sun - (kLightTimePerAu * distance) * velocity;
+  const tvektor expected = helio + sun - (kApproxLightTimeAuDays * distance) * velocity;
   EXPECT_NEAR(geo.x, expected.x, 1e-15);
   EXPECT_NEAR(geo.y, expected.y, 1e-15);
   // With aberration the place moves by about κ·Δ (20″ at most).

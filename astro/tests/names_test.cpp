@@ -59,10 +59,10 @@ TEST(Names, EveryTableEntryExistsInBothLanguages) {
 }
 
 TEST(Names, BodyNumberingsAndSlots) {
-  EXPECT_EQ(planet_slot(1), 0);
-  EXPECT_EQ(planet_slot(9), 8);
-  EXPECT_EQ(planet_slot(0), 0);
-  EXPECT_EQ(planet_slot(10), 0);
+  EXPECT_EQ(planet_slot(pn_merkur), 0);
+  EXPECT_EQ(planet_slot(pn_pluto), 8);
+  EXPECT_EQ(planet_slot(static_cast<tplanetnummer>(0)), 0);
+  EXPECT_EQ(planet_slot(static_cast<tplanetnummer>(10)), 0);
   EXPECT_EQ(planet_number_of_body(sonne), pn_erde);
   EXPECT_EQ(planet_number_of_body(venus), pn_venus);
   EXPECT_EQ(planet_number_of_body(mars), pn_mars);
@@ -72,6 +72,23 @@ TEST(Names, BodyNumberingsAndSlots) {
   EXPECT_EQ(find_body_by_name("Vulcan"), -1);
   EXPECT_EQ(saturn_satellite(3).name, "Titan");
   EXPECT_DOUBLE_EQ(saturn_satellite(3).magnitude, 8.4);
+}
+
+TEST(Names, ConversionsBetweenTheNumberingsGoBothWays) {
+  for (tkoerper body : kBodies) {
+    EXPECT_EQ(body_of_slot(slot_of_body(body)), body) << body;
+    if (body != mond) {
+      EXPECT_EQ(body_of_planet_number(planet_number_of_body(body)), body) << body;
+    }
+  }
+  EXPECT_EQ(planet_number_of_body(mond), 0) << "the Moon has no planet number";
+  EXPECT_EQ(body_of_planet_number(pn_merkur), merkur);
+  EXPECT_EQ(body_of_planet_number(pn_erde), sonne) << "number 3 yields the Sun";
+  EXPECT_EQ(body_of_planet_number(pn_mars), mars);
+  EXPECT_EQ(body_of_planet_number(pn_pluto), pluto);
+  for (int n : {-1, 0, 10}) EXPECT_FALSE(body_of_planet_number(static_cast<tplanetnummer>(n))) << n;
+  for (tkoerperslot slot : {asteroid_slot, comet_slot, static_cast<tkoerperslot>(-1)})
+    EXPECT_FALSE(body_of_slot(slot)) << slot;
 }
 
 TEST(Names, ChartKindCaptions) {

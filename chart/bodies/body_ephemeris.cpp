@@ -76,7 +76,8 @@ tkoerpertabelle compute_bodies(const tzeitort& z, const ttheoriewahl& theorie, b
   const tbodyposition sun_geometry = body_apparent(sonne, theorie, kChartPrecision, t, sun, useaberrat);
   const tbodyposition sun_place_of_date = sun_for_physics(sun_geometry, sun_place, sun);
   bodies[sonne] = planet_record(z, sun_place_of_date, sun_place_of_date);
-  for (int body = merkur; body <= pluto; ++body) {
+  for (tkoerper body : kBodies) {
+    if (body == sonne || body == mond) continue;
     if (body == pluto && !pluto_in_range(theorie, t)) continue;
     const tbodyposition p = body_apparent(body, theorie, kChartPrecision, t, sun, useaberrat);
     bodies[body] = planet_record(z, p, sun_place_of_date);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/bodies/body_style.h"
 
+#include <optional>
 #include <string_view>
 
 #include "astro/bodies.h"
-#include "chart/bodies/phase_figures.h"
 #include "chart/surface/symbols.h"
 
 namespace sdro {
@@ -18,22 +18,24 @@ bool true_size_chart(tsky_chart chart) { return chart == tsky_chart::overview ||
 
 }  // namespace
 
-int body_symbol_id(int slot) {
-  if (slot >= merkur && slot <= pluto) return kFirstBodySymbol - 1 + slot;
-  if (slot == kAsteroidSlot) return kAsteroidSymbol;
-  if (slot == kCometSlot) return kCometSymbol;
+int body_symbol_id(tkoerperslot slot) {
+  if (slot == asteroid_slot) return kAsteroidSymbol;
+  if (slot == comet_slot) return kCometSymbol;
+  const std::optional<tkoerper> body = body_of_slot(slot);
+  if (body && *body >= merkur && *body <= pluto) return kFirstBodySymbol - 1 + *body;
   return 0;
 }
 
-int body_symbol_size(int slot) {
+int body_symbol_size(tkoerperslot slot) {
   const int id = body_symbol_id(slot);
   return id == 0 ? 0 : symbol_size(id);
 }
 
-bool drawn_as_disc(int body, bool planetenscheiben, bool night, tsky_chart chart) {
-  if (body < sonne || body > mond) return false;
-  if (planetenscheiben || night || body == sonne || body == mond) return true;
-  return chart == tsky_chart::zoom && (body == merkur || body == venus || body == mars || body == saturn);
+bool drawn_as_disc(tkoerperslot slot, bool planetenscheiben, bool night, tsky_chart chart) {
+  const std::optional<tkoerper> body = body_of_slot(slot);
+  if (!body) return false;
+  if (planetenscheiben || night || *body == sonne || *body == mond) return true;
+  return chart == tsky_chart::zoom && (*body == merkur || *body == venus || *body == mars || *body == saturn);
 }
 
 double chart_scale(const tprojektion& projection) {
@@ -41,26 +43,26 @@ double chart_scale(const tprojektion& projection) {
   return projection.kind() == tsky_chart::zoom ? k * 180.0 / projection.rim() : k;
 }
 
-double apparent_radius(int body, double apparent, const tprojektion& projection) {
+double apparent_radius(tkoerper body, double apparent, const tprojektion& projection) {
   // Sun and Moon: a semi-diameter in degrees; planets: a full diameter in arcseconds.
   const double semi_diameter = body == sonne || body == mond ? apparent : apparent / 3600.0 / 2.0;
   return semi_diameter * chart_scale(projection);
 }
 
-double disc_radius(int body, double apparent, const tprojektion& projection) {
+double disc_radius(tkoerper body, double apparent, const tprojektion& projection) {
   const double minimum = body == sonne || body == mond ? kMinSunMoonRadius : kMinPlanetRadius;
   if (!true_size_chart(projection.kind())) return minimum;
   const double rho = apparent_radius(body, apparent, projection);
   return rho < minimum ? minimum : rho;
 }
 
-bool hidden_by_sun(int body, double distance, double elongation, double sun_semi_diameter) {
+bool hidden_by_sun(tkoerper body, double distance, double elongation, double sun_semi_diameter) {
   if (body == sonne || body == mond) return false;
   if (distance < 1.0 && body != saturn) return false;
   return elongation < sun_semi_diameter - kArcminute;
 }
 
-tfarbe body_colour(int body, bool night) {
+tfarbe body_colour(tkoerper body, bool night) {
   if (night) return farbe::rot;
   switch (body) {
     case sonne:

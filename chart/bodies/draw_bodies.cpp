@@ -91,7 +91,7 @@ std::pair<double, double> shadow_centre(const tprojektion& p, const tkoerperdate
   return p.exact_pixel(p.place(ra, dec));
 }
 
-void draw_disc(const tpass& b, tbody_figures& figures, int body, const tkoerpertabelle& all, PixelPoint c) {
+void draw_disc(const tpass& b, tbody_figures& figures, tkoerper body, const tkoerpertabelle& all, PixelPoint c) {
   const tkoerperdaten& d = all[body];
   StateGuard guard(b.s);
   b.s.set_brush(Brush::solid(b.sc.background.sky));
@@ -99,7 +99,7 @@ void draw_disc(const tpass& b, tbody_figures& figures, int body, const tkoerpert
   f.x = c.x;
   f.y = c.y;
   f.rho = disc_radius(body, d.phys.diameter, b.p);
-  f.body = body;
+  f.body = slot_of_body(body);
   f.colour = body_colour(body, b.sc.night);
   f.phase_angle = d.phys.phase_angle;
   f.elongation_direction = d.phys.elongation_direction;
@@ -136,7 +136,7 @@ void draw_disc(const tpass& b, tbody_figures& figures, int body, const tkoerpert
 bool faint_at_dusk(const tpass& b, double magnitude) { return b.sc.sun_limit && magnitude > b.sc.m_lim; }
 
 /// One of the bodies 0..9; returns the corner it was drawn at.
-std::optional<PixelPoint> draw_body(const tpass& b, tbody_figures& figures, int body, const tkoerpertabelle& all) {
+std::optional<PixelPoint> draw_body(const tpass& b, tbody_figures& figures, tkoerper body, const tkoerpertabelle& all) {
   const tkoerperdaten& d = all[body];
   if (!d.valid) return std::nullopt;
   if (body != sonne && body != mond && b.p.kind() == tsky_chart::horizon && faint_at_dusk(b, d.magnitude)) {
@@ -145,20 +145,21 @@ std::optional<PixelPoint> draw_body(const tpass& b, tbody_figures& figures, int 
   if (hidden_by_sun(body, d.distance, d.phys.elongation, all[sonne].phys.diameter)) return std::nullopt;
   const auto centre = centre_of(b.p, d.ra, d.dec);
   if (!centre) return std::nullopt;
-  const bool disc = drawn_as_disc(body, b.k.planetenscheiben, b.sc.night, b.p.kind());
-  const int size = disc ? 0 : body_symbol_size(body);
+  const tkoerperslot slot = slot_of_body(body);
+  const bool disc = drawn_as_disc(slot, b.k.planetenscheiben, b.sc.night, b.p.kind());
+  const int size = disc ? 0 : body_symbol_size(slot);
   const auto corner = corner_of(b.p, *centre, size);
   if (!corner) return std::nullopt;
   if (disc) {
     draw_disc(b, figures, body, all, *centre);
   } else {
-    b.s.draw_bitmap(corner->x, corner->y, symbol_bitmap(body_symbol_id(body)), RasterOp::bit_or);
+    b.s.draw_bitmap(corner->x, corner->y, symbol_bitmap(body_symbol_id(slot)), RasterOp::bit_or);
   }
   label(b, *corner, body_name(body), d.magnitude);
   return corner;
 }
 
-void draw_small_bodies(const tpass& b, std::vector<tkoerperposition>& list, int slot,
+void draw_small_bodies(const tpass& b, std::vector<tkoerperposition>& list, tkoerperslot slot,
                        const std::function<std::string(std::size_t)>& name) {
   const double limit = b.k.grenzgroessekleinkoerper / 100.0;
   const int size = body_symbol_size(slot);
@@ -238,9 +239,9 @@ void store_body_places(const tsky_scene& scene, const tkoerpertabelle& bodies) {
   if (!scene.stars) return;
   tkoerperslots& records = scene.stars->bodies();
   const thorizon_frame& frame = scene.stars->horizon();
-  for (int i = 0; i < kBodyCount; ++i) {
-    tkoerperposition& r = records[i];
-    const tkoerperdaten& d = bodies[i];
+  for (tkoerper body : kBodies) {
+    tkoerperposition& r = records[body];
+    const tkoerperdaten& d = bodies[body];
     r.valid = d.valid;
     r.ra = d.ra;
     r.dec = d.dec;
@@ -268,7 +269,7 @@ void draw_bodies(Zeichenflaeche& s, const tsky_scene& scene, const tkoerpertabel
 
   draw_antisolar_point(b, bodies[sonne]);
   if (k.planeten) {
-    for (int body = sonne; body <= mond; ++body) {
+    for (tkoerper body : kBodies) {
       const auto corner = draw_body(b, figures, body, bodies);
       if (corner && scene.stars) {
         scene.stars->bodies()[body].x = corner->x;
@@ -277,8 +278,8 @@ void draw_bodies(Zeichenflaeche& s, const tsky_scene& scene, const tkoerpertabel
     }
   }
   if (scene.stars) {
-    if (k.planetoiden) draw_small_bodies(b, scene.stars->asteroids(), kAsteroidSlot, sources.asteroid_name);
-    if (k.kometen) draw_small_bodies(b, scene.stars->comets(), kCometSlot, sources.comet_name);
+    if (k.planetoiden) draw_small_bodies(b, scene.stars->asteroids(), asteroid_slot, sources.asteroid_name);
+    if (k.kometen) draw_small_bodies(b, scene.stars->comets(), comet_slot, sources.comet_name);
   }
   if (scene.projection.kind() == tsky_chart::horizon) draw_satellites(b, sources);
 }

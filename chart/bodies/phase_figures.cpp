@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "astro/angles.h"
@@ -23,7 +24,10 @@ constexpr tfarbe kNightRingColour = farbe::dunkelrot;
 /// The inner edge of the ring system in outer semi-axes.
 constexpr double kInnerRingRatio = 0.64;
 
-double axis_ratio_of(int body) { return body >= 0 && body <= 9 ? axis_ratio(body) : 1.0; }
+double axis_ratio_of(tkoerperslot slot) {
+  const std::optional<tkoerper> body = body_of_slot(slot);
+  return body ? axis_ratio(*body) : 1.0;
+}
 
 Region ellipse_region(double x, double y, double a, double b) {
   return Region::ellipse(rnd(x - a), rnd(y - b), rnd(x + a), rnd(y + b));
@@ -85,13 +89,14 @@ void tPhasen::drawDisc(Zeichenflaeche& s, const tfigur& f) const {
 
 void tPhasen::drawPhase(Zeichenflaeche& s, tphasenmodus mode, bool mirrored, double turn,
                         const tfigur& f) const {
-  if (f.body == 0 || f.body == kAsteroidSlot || f.body == kCometSlot || f.rho < kMinPhaseRadius) {
+  const bool plain = f.body == slot_of_body(sonne) || f.body == asteroid_slot || f.body == comet_slot;
+  if (plain || f.rho < kMinPhaseRadius) {
     drawDisc(s, f);
     return;
   }
   StateGuard guard(s);
   const bool print = mode == tphasenmodus::druck;
-  const bool fill = f.body == 9 ? style_.moon_fill : print && f.rho > 10.0;
+  const bool fill = f.body == slot_of_body(mond) ? style_.moon_fill : print && f.rho > 10.0;
   const int r = std::max(rnd(f.rho), static_cast<int>(kMinFigureRadius));
   const Pen edge = Pen::solid(fill ? farbe::schwarz : style_.lit_edge);
 

@@ -9,6 +9,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "astro/bodies.h"
 #include "chart/surface/colour.h"
 #include "chart/surface/pen_brush.h"
 
@@ -16,16 +17,12 @@ namespace sdro {
 
 class Zeichenflaeche;
 
-/// Body slots of the figures: tkoerper 0..9, 10 asteroid, 11 comet.
-inline constexpr int kAsteroidSlot = 10;
-inline constexpr int kCometSlot = 11;
-
 /// What every figure needs.
 struct tfigur {
   int x = 0;                 ///< centre
   int y = 0;
   double rho = 5.0;          ///< radius, pixels
-  int body = 0;              ///< slot
+  tkoerperslot body = slot_of_body(sonne);  ///< a body, the asteroid or the comet
   tfarbe colour = farbe::weiss;
   double phase_angle = 0.0;  ///< i: 0 full, 180 new
   double elongation_direction = 0.0;  ///< λ − λ☉ in [0, 360)

@@ -8,12 +8,11 @@
 #include <optional>
 
 #include "state/animation_settings.h"
+#include "astro/constants.h"
 #include "astro/zeitort.h"
 
 namespace sdro {
 
-/// One sidereal day in days.
-inline constexpr double kSiderealDay = 0.9972695663796;
 /// The Julian dates an animation may reach.
 inline constexpr double kFirstAnimationJd = 5.0;
 inline constexpr double kLastAnimationJd = 5373484.4583;
@@ -27,7 +26,7 @@ double packed_to_hours(double packed);
 /// Decimal hours → h.mmss, to the whole second.
 double hours_to_packed(double hours);
 
-/// The step b of an animation in days: sidereal days × 0.9972695663796 in
+/// The step b of an animation in days: sidereal days × kSiderealDay in
 /// the sidereal mode, else days + the packed time part in hours / 24.
 double animation_step_days(const tanimation& a);
 

@@ -49,15 +49,15 @@ void tbodies_component::record(const tengine& engine) {
   const double jd = jd_from_mjd(z.mjd);
   if (!track_.empty() && track_.object(track_.count() - 1)->jd == jd) return;
   const tbahndatei& o = engine.konfig().bahndatei;
-  for (int body = sonne; body <= mond; ++body) {
+  for (tkoerper body : kBodies) {
     const tkoerperdaten& d = bodies_[body];
     if (!o.objekte[body] || !d.valid) continue;
     add_track_point(track_, {std::string(body_name(body)), d.ra, d.dec, z.year, jd});
   }
   tstars* stars = tsky_chart_component::catalogue(engine);
   if (!stars) return;
-  if (o.objekte[kAsteroidSlot]) record_small_bodies(track_, stars->asteroids(), sources_.asteroid_name, z);
-  if (o.objekte[kCometSlot]) record_small_bodies(track_, stars->comets(), sources_.comet_name, z);
+  if (o.objekte[asteroid_slot]) record_small_bodies(track_, stars->asteroids(), sources_.asteroid_name, z);
+  if (o.objekte[comet_slot]) record_small_bodies(track_, stars->comets(), sources_.comet_name, z);
 }
 
 void add_bodies_component(tengine& engine) { engine.add_component(std::make_unique<tbodies_component>()); }

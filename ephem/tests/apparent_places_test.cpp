@@ -25,7 +25,7 @@ double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
 }
 
 struct Body {
-  int body;
+  tkoerper body;
   double helio_error;  // worst heliocentric longitude error of the series, "
 };
 

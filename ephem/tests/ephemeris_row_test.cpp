@@ -31,7 +31,7 @@ TEST(EphemerisRow, TopocentricAndHorizontalAgreeWithPyEphem) {
   const ttheoriewahl sel = accepted_theory(request, u);
   if (sel.planet_theory != theorie_vsop87d || !lunar_library_in_effect(sel, u))
     GTEST_SKIP() << "theory libraries are placeholders";
-  const std::map<std::string, int> bodies = {
+  const std::map<std::string, tkoerper> bodies = {
       {"sun", sonne},     {"moon", mond},       {"mercury", merkur}, {"venus", venus},
       {"mars", mars},     {"jupiter", jupiter}, {"saturn", saturn},  {"uranus", uranus},
       {"neptune", neptun}, {"pluto", pluto}};
@@ -74,9 +74,9 @@ TEST(EphemerisRow, StatusOfRowsThatHaveNoNumbers) {
   EXPECT_EQ(ephemeris_row(pluto, own, 2488800.5, 0.0, std::nullopt).status,
             tephemerisstatus::pluto_out_of_range);
   EXPECT_EQ(ephemeris_row(pluto, own, 2451545.0, 64.0, std::nullopt).status, tephemerisstatus::ok);
-  EXPECT_EQ(ephemeris_row(10, own, 2451545.0, 64.0, std::nullopt).status,
+  EXPECT_EQ(ephemeris_row(static_cast<tkoerper>(10), own, 2451545.0, 64.0, std::nullopt).status,
             tephemerisstatus::body_unknown);
-  EXPECT_EQ(ephemeris_row(-1, own, 2451545.0, 64.0, std::nullopt).status,
+  EXPECT_EQ(ephemeris_row(static_cast<tkoerper>(-1), own, 2451545.0, 64.0, std::nullopt).status,
             tephemerisstatus::body_unknown);
   // TT = UT + ΔT; only the Moon has kilometres.
   const tephemerisrow m = ephemeris_row(mond, own, 2451545.0, 64.0, std::nullopt);

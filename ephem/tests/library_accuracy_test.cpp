@@ -32,15 +32,15 @@ double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
 
 double centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
 
-const std::map<std::string, int>& bodies() {
-  static const std::map<std::string, int> b = {
+const std::map<std::string, tkoerper>& bodies() {
+  static const std::map<std::string, tkoerper> b = {
       {"sun", sonne},     {"moon", mond},       {"mercury", merkur}, {"venus", venus},
       {"mars", mars},     {"jupiter", jupiter}, {"saturn", saturn},  {"uranus", uranus},
       {"neptune", neptun}};
   return b;
 }
 
-tbodyposition chart_place(int body, const ttheoriewahl& sel, double t) {
+tbodyposition chart_place(tkoerper body, const ttheoriewahl& sel, double t) {
   return body_apparent(body, sel, -1, t, sun_geocentric(sel, -1, t), true);
 }
 
@@ -56,7 +56,7 @@ std::map<std::string, Worst> compare(const ttheoriewahl& sel) {
   std::map<std::string, Worst> worst;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const std::string name = ref.text(i, "body");
-    const int body = bodies().at(name);
+    const tkoerper body = bodies().at(name);
     const tbodyposition p = chart_place(body, sel, centuries(ref.num(i, "jd_tt")));
     Worst& w = worst[name];
     w.place = std::max(w.place, separation_arcsec(p.ra, p.dec, ref.num(i, "ra_deg"), ref.num(i, "dec_deg")));
@@ -113,7 +113,7 @@ TEST(LibraryAccuracy, Vsop87cWithTheLightTimeIterated) {
   for (std::size_t i = 0; i < ref.size(); i += 37) {
     const double t = centuries(ref.num(i, "jd_tt"));
     const tplanetposition sun = sun_geocentric(sel, -1, t);
-    for (int n : {1, 2, 4, 5, 6, 7, 8}) {
+    for (tplanetnummer n : {pn_merkur, pn_venus, pn_mars, pn_jupiter, pn_saturn, pn_uranus, pn_neptun}) {
       const tgeocentric g =
           planet_geocentric(n, sel, -1, t, true, planet_heliocentric(n, sel, -1, t), sun);
       EXPECT_GE(g.iterations, 2);

@@ -33,7 +33,7 @@ bool vsop87d(ttheoriewahl& sel) {
   return sel.planet_theory == theorie_vsop87d;
 }
 
-tphysephem chart_physical(int body, const ttheoriewahl& sel, double t) {
+tphysephem chart_physical(tkoerper body, const ttheoriewahl& sel, double t) {
   const tplanetposition sun = sun_geocentric(sel, -1, t);
   const tbodyposition s = body_apparent(sonne, sel, -1, t, sun, true);
   const tbodyposition b = body_apparent(body, sel, -1, t, sun, true);
@@ -91,7 +91,7 @@ TEST(PlanetPhysical, PhaseAnglesAndMagnitudesAgreeWithTheSameModel) {
   ttheoriewahl sel;
   if (!vsop87d(sel)) GTEST_SKIP() << "plantheod is a placeholder in this build";
   const testing::Fixture ref("planet_physical_astronomia.csv");
-  const std::pair<int, std::string> planets[] = {{merkur, "mercury"}, {venus, "venus"},
+  const std::pair<tkoerper, std::string> planets[] = {{merkur, "mercury"}, {venus, "venus"},
                                                  {mars, "mars"},      {jupiter, "jupiter"},
                                                  {saturn, "saturn"},  {uranus, "uranus"},
                                                  {neptun, "neptune"}};

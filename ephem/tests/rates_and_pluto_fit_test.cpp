@@ -14,7 +14,7 @@
 namespace sdro {
 namespace {
 
-tvektor own_position(int n, double t) {
+tvektor own_position(tplanetnummer n, double t) {
   const tseriesposition p = own_series_heliocentric(n, t);
   return polar_to_cartesian(p.l, p.b, p.r);
 }
@@ -23,7 +23,8 @@ TEST(ApproximateRates, VelocitiesFollowTheSeriesWithinAFewPercent) {
   // Central differences of the own series over ±1 day at several epochs; the
   // rates are meant for light time and aberration, so a few per cent will do.
   const double h = 1.0 / 36525.0;
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+  for (tplanetnummer n :
+       {pn_merkur, pn_venus, pn_erde, pn_mars, pn_jupiter, pn_saturn, pn_uranus, pn_neptun, pn_pluto}) {
     for (double t : {-0.8, -0.3, 0.0, 0.27, 0.61, 0.95}) {
       const tvektor d = 0.5 * (own_position(n, t + h) - own_position(n, t - h));  // AU/day
       const tseriesposition p = own_series_heliocentric(n, t);
@@ -34,7 +35,7 @@ TEST(ApproximateRates, VelocitiesFollowTheSeriesWithinAFewPercent) {
       EXPECT_LT(length(v - d), share * length(d)) << "planet " << n << " T " << t;
     }
   }
-  EXPECT_EQ(length(velocity_from_rates(1, 0, 0, approximate_rates(0, 0.0))), 0.0);
+  EXPECT_EQ(length(velocity_from_rates(1, 0, 0, approximate_rates(static_cast<tplanetnummer>(0), 0.0))), 0.0);
 }
 
 TEST(PlutoFit, AgreesWithAnIndependentEphemerisAndItsOwnDerivative) {

@@ -59,7 +59,7 @@ TEST(SeriesFidelity, WorstAndRmsErrorsAreThoseOfThePublishedRows) {
     const std::string c = p.column;
     for (std::size_t i = 0; i < vsop.size(); ++i) {
       const double t = (vsop.num(i, "jd_tt") - 2451545.0) / 36525.0;
-      const tseriesposition s = own_series_heliocentric(p.planet, t);
+      const tseriesposition s = own_series_heliocentric(static_cast<tplanetnummer>(p.planet), t);
       const double dl = std::abs(wrap180(s.l - vsop.num(i, c + "_l"))) * 3600.0;
       worst_l = std::max(worst_l, dl);
       sum_l2 += dl * dl;

@@ -27,21 +27,21 @@ TEST(SeriesTables, GroupSizesOfEveryRoutine) {
       {8, {5, 6, 24}, 0},       {9, {18, 8}, 2},          {3, {23, 13, 12, 4}, 10},
   };
   for (const GroupShape& s : shapes) {
-    const tplanetseries* p = own_planet_series(s.planet);
+    const tplanetseries* p = own_planet_series(static_cast<tplanetnummer>(s.planet));
     ASSERT_NE(p, nullptr) << s.planet;
     ASSERT_EQ(p->groups.size(), s.rows.size()) << p->routine;
     for (std::size_t g = 0; g < s.rows.size(); ++g)
       EXPECT_EQ(p->groups[g].terms.size(), s.rows[g]) << p->routine << " group " << g;
     EXPECT_EQ(p->extras.size(), s.extras) << p->routine;
   }
-  EXPECT_EQ(own_planet_series(0), nullptr);
-  EXPECT_EQ(own_planet_series(10), nullptr);
+  EXPECT_EQ(own_planet_series(static_cast<tplanetnummer>(0)), nullptr);
+  EXPECT_EQ(own_planet_series(static_cast<tplanetnummer>(10)), nullptr);
 }
 
 TEST(SeriesTables, TellingRowsAndKeptDuplicates) {
   // Mercury perturbed by Venus, first row.
-  const tseriesterm& r = own_planet_series(1)->groups[0].terms[0];
-  EXPECT_EQ(own_planet_series(1)->groups[0].perturber, "Venus");
+  const tseriesterm& r = own_planet_series(pn_merkur)->groups[0].terms[0];
+  EXPECT_EQ(own_planet_series(pn_merkur)->groups[0].perturber, "Venus");
   EXPECT_EQ(r.i1, 1);
   EXPECT_EQ(r.i, 0);
   EXPECT_EQ(r.it, 0);
@@ -54,7 +54,7 @@ TEST(SeriesTables, TellingRowsAndKeptDuplicates) {
 
   // Uranus: the third group (Neptune) carries T powers up to 3; the fourth
   // group adds the fixed phase 2·M_Jupiter.
-  const tplanetseries& u = *own_planet_series(7);
+  const tplanetseries& u = *own_planet_series(pn_uranus);
   int max_it = 0;
   for (const tseriesterm& t : u.groups[2].terms) max_it = std::max(max_it, t.it);
   EXPECT_EQ(max_it, 3);
@@ -63,7 +63,7 @@ TEST(SeriesTables, TellingRowsAndKeptDuplicates) {
 
   // Neptune's Uranus group has two rows with the key (1, 0, 0); both count.
   int keys = 0;
-  for (const tseriesterm& t : own_planet_series(8)->groups[2].terms)
+  for (const tseriesterm& t : own_planet_series(pn_neptun)->groups[2].terms)
     if (t.i1 == 1 && t.i == 0 && t.it == 0) ++keys;
   EXPECT_EQ(keys, 2);
 }
@@ -108,7 +108,7 @@ TEST(SeriesTables, MeanAnomaliesAndAssemblyConstants) {
        0.7859453, 6191.2, 1.1, 1.0001398, -0.0000007, 0, 1e-6, 0, 0, 0},
   };
   for (const Assembly& c : cases) {
-    const tplanetseries& p = *own_planet_series(c.planet);
+    const tplanetseries& p = *own_planet_series(static_cast<tplanetnummer>(c.planet));
     SCOPED_TRACE(p.routine);
     for (const Anomaly& a : c.anomalies) {
       EXPECT_DOUBLE_EQ(p.anomalies[a.index].m0, a.m0) << a.index;
@@ -127,9 +127,9 @@ TEST(SeriesTables, MeanAnomaliesAndAssemblyConstants) {
     EXPECT_DOUBLE_EQ(p.b2, c.b2);
   }
   // Secular terms of DL: Mercury 2.8 + 3.2T, Venus 1.9 + 1.8T, Mars 0.14 + 0.87T − 0.11T².
-  EXPECT_DOUBLE_EQ(own_planet_series(1)->dl_c1, 3.2);
-  EXPECT_DOUBLE_EQ(own_planet_series(2)->dl_c0, 1.9);
-  EXPECT_DOUBLE_EQ(own_planet_series(4)->dl_c2, -0.11);
+  EXPECT_DOUBLE_EQ(own_planet_series(pn_merkur)->dl_c1, 3.2);
+  EXPECT_DOUBLE_EQ(own_planet_series(pn_venus)->dl_c0, 1.9);
+  EXPECT_DOUBLE_EQ(own_planet_series(pn_mars)->dl_c2, -0.11);
 }
 
 TEST(SeriesTables, LunarPlutoFitAndLibrationTables) {

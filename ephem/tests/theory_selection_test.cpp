@@ -115,7 +115,7 @@ TEST(TheoryLibraries, IdentifiedOnceAndCalledOnlyWhenUsable) {
     EXPECT_FALSE(library_usability().plantheod);
     EXPECT_FALSE(library_usability().lunatheo);
     double l = -1, b = -1, r = -1;
-    EXPECT_FALSE(library_planet_d(1, 0.0, -1, l, b, r));
+    EXPECT_FALSE(library_planet_d(pn_merkur, 0.0, -1, l, b, r));
     tvektor km;
     EXPECT_FALSE(library_moon(2451545.0, -1, km));
     EXPECT_EQ(g_calls, 0);
@@ -132,11 +132,11 @@ TEST(TheoryLibraries, IdentifiedOnceAndCalledOnlyWhenUsable) {
   EXPECT_TRUE(library_usability().plantheoc);
   EXPECT_TRUE(library_usability().lunatheo);
   double l = 0, b = 0, r = 0;
-  EXPECT_TRUE(library_planet_d(4, 0.0, -1, l, b, r));
+  EXPECT_TRUE(library_planet_d(pn_mars, 0.0, -1, l, b, r));
   EXPECT_EQ(l, 10);
-  EXPECT_FALSE(library_planet_d(9, 0.0, -1, l, b, r));  // no library has Pluto
+  EXPECT_FALSE(library_planet_d(pn_pluto, 0.0, -1, l, b, r));  // no library has Pluto
   tvektor p, v;
-  EXPECT_FALSE(library_planet_c(1, 0.0, -1, p, v));     // entry point missing
+  EXPECT_FALSE(library_planet_c(pn_merkur, 0.0, -1, p, v));     // entry point missing
   EXPECT_EQ(g_pings, 3);  // nothing asks again
 }
 

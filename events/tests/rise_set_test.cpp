@@ -72,7 +72,8 @@ triseset_context noon_context(const tplace_def& p, const std::string& date) {
 RiseSetResult ours(const std::string& body, const triseset_context& c) {
   static const std::map<std::string, int> kSunMoon = {
       {"moon", rs_moon}, {"sun", rs_sun}, {"civil", rs_civil}, {"nautical", rs_nautical}, {"astronomical", rs_astronomical}};
-  static const std::map<std::string, int> kPlanets = {{"venus", 2}, {"mars", 4}, {"jupiter", 5}};
+  static const std::map<std::string, tplanetnummer> kPlanets = {
+      {"venus", pn_venus}, {"mars", pn_mars}, {"jupiter", pn_jupiter}};
   if (const auto k = kSunMoon.find(body); k != kSunMoon.end()) {
     return RiseSetSunMoon({}, kDefaultReferenceAltitudes, k->second, k->second, c)[k->second - 1];
   }
@@ -311,10 +312,10 @@ TEST(RiseSetSunMoon, MoonDayWithoutMoonrise) {
 TEST(RiseSetPlanet, NumbersOutsideTheMajorPlanetsGiveNothing) {
   const triseset_context c{2460480.0, 69.0, 51.19, -9.30, 2.0};
   for (int n : {0, 3, 10, -1}) {
-    const RiseSetResult r = RiseSetPlanet(kDefaultReferenceAltitudes, {}, n, c);
+    const RiseSetResult r = RiseSetPlanet(kDefaultReferenceAltitudes, {}, static_cast<tplanetnummer>(n), c);
     EXPECT_FALSE(r.rise_found || r.set_found || r.transit_found) << n;
   }
-  EXPECT_TRUE(RiseSetPlanet(kDefaultReferenceAltitudes, {}, 9, c).transit_found);  // Pluto
+  EXPECT_TRUE(RiseSetPlanet(kDefaultReferenceAltitudes, {}, pn_pluto, c).transit_found);  // Pluto
 }
 
 TEST(LocalDay, StartsAtLocalMidnight) {
@@ -344,7 +345,8 @@ TEST(RiseSetLimits, ExtremeDatesAndPlacesGiveNumbers) {
       const triseset_context c{jd, delta_t(jd), lat, -179.5, -12.0};
       const std::string where = std::to_string(jd) + " " + std::to_string(lat);
       for (const RiseSetResult& r : RiseSetSunMoon({}, kDefaultReferenceAltitudes, 1, 5, c)) expect_sane(r, where);
-      for (int planet : {1, 2, 4, 5, 6, 7, 8, 9}) {
+      for (tplanetnummer planet :
+           {pn_merkur, pn_venus, pn_mars, pn_jupiter, pn_saturn, pn_uranus, pn_neptun, pn_pluto}) {
         expect_sane(RiseSetPlanet(kDefaultReferenceAltitudes, {}, planet, c), where + " planet " + std::to_string(planet));
       }
       expect_sane(RiseSetFixed(kDefaultReferenceAltitudes, 359.9, -45.0, c), where + " fixed");

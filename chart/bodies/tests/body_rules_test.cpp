@@ -35,18 +35,19 @@ TEST(BodyRules, DiscRadiusFollowsTheApparentSizeWhereTheChartShowsIt) {
 }
 
 TEST(BodyRules, SymbolOrDisc) {
-  EXPECT_TRUE(drawn_as_disc(sonne, false, false, tsky_chart::horizon));
-  EXPECT_TRUE(drawn_as_disc(mond, false, false, tsky_chart::overview));
-  EXPECT_FALSE(drawn_as_disc(jupiter, false, false, tsky_chart::horizon));
-  EXPECT_TRUE(drawn_as_disc(jupiter, true, false, tsky_chart::horizon));
-  EXPECT_TRUE(drawn_as_disc(jupiter, false, true, tsky_chart::horizon));  // night dimming
-  EXPECT_FALSE(drawn_as_disc(jupiter, false, false, tsky_chart::zoom));
-  for (int body : {merkur, venus, mars, saturn}) EXPECT_TRUE(drawn_as_disc(body, false, false, tsky_chart::zoom));
-  EXPECT_FALSE(drawn_as_disc(10, true, false, tsky_chart::zoom)) << "asteroids stay symbols";
-  EXPECT_FALSE(drawn_as_disc(11, true, true, tsky_chart::zoom)) << "comets stay symbols";
-  EXPECT_EQ(body_symbol_size(saturn), 9);
-  EXPECT_EQ(body_symbol_size(11), 13);
-  EXPECT_EQ(body_symbol_size(mond), 0);
+  EXPECT_TRUE(drawn_as_disc(slot_of_body(sonne), false, false, tsky_chart::horizon));
+  EXPECT_TRUE(drawn_as_disc(slot_of_body(mond), false, false, tsky_chart::overview));
+  EXPECT_FALSE(drawn_as_disc(slot_of_body(jupiter), false, false, tsky_chart::horizon));
+  EXPECT_TRUE(drawn_as_disc(slot_of_body(jupiter), true, false, tsky_chart::horizon));
+  EXPECT_TRUE(drawn_as_disc(slot_of_body(jupiter), false, true, tsky_chart::horizon));  // night dimming
+  EXPECT_FALSE(drawn_as_disc(slot_of_body(jupiter), false, false, tsky_chart::zoom));
+  for (tkoerper body : {merkur, venus, mars, saturn})
+    EXPECT_TRUE(drawn_as_disc(slot_of_body(body), false, false, tsky_chart::zoom));
+  EXPECT_FALSE(drawn_as_disc(asteroid_slot, true, false, tsky_chart::zoom)) << "asteroids stay symbols";
+  EXPECT_FALSE(drawn_as_disc(comet_slot, true, true, tsky_chart::zoom)) << "comets stay symbols";
+  EXPECT_EQ(body_symbol_size(slot_of_body(saturn)), 9);
+  EXPECT_EQ(body_symbol_size(comet_slot), 13);
+  EXPECT_EQ(body_symbol_size(slot_of_body(mond)), 0);
 }
 
 TEST(BodyRules, OnlyBodiesBeyondOneAstronomicalUnitHideBehindTheSun) {

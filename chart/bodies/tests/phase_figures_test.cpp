@@ -38,7 +38,7 @@ class Figures : public ::testing::Test {
     tfigur f;
     f.x = f.y = kCentre;
     f.rho = rho;
-    f.body = 9;
+    f.body = slot_of_body(mond);
     f.colour = farbe::weiss;
     f.phase_angle = phase_angle;
     return f;
@@ -95,7 +95,7 @@ TEST_F(Figures, NewMoonIsFilledGreyOrLeftAsOutline) {
 
 TEST_F(Figures, PlainDiscLightsTheSideFacingTheSun) {
   tfigur f = moon(90, 20);
-  f.body = 0;
+  f.body = slot_of_body(sonne);
   f.colour = farbe::gelb;
   f.elongation_direction = 90;  // east of the Sun: the western (right) half is lit
   phasen_.drawDisc(s_, f);
@@ -113,7 +113,7 @@ TEST_F(Figures, SmallSaturnGetsAWideRingAtTheMiddleOfItsTiltBand) {
   EXPECT_DOUBLE_EQ(banded_ring_tilt(-3.0), -5.0);
   EXPECT_DOUBLE_EQ(banded_ring_tilt(0.0), 0.0);
   tfigur f = moon(5, 4.0);
-  f.body = 5;
+  f.body = slot_of_body(saturn);
   ringe_.drawSaturn(s_, f, 3.0, 23.0, true);
   const tfarbe ring = tfarbe::rgb(92, 192, 192);
   int left = kSize, right = 0, top = kSize, bottom = 0;
@@ -132,7 +132,7 @@ TEST_F(Figures, SmallSaturnGetsAWideRingAtTheMiddleOfItsTiltBand) {
 
 TEST_F(Figures, LargeSaturnShowsItsOwnRing) {
   tfigur f = moon(5, 20.0);
-  f.body = 5;
+  f.body = slot_of_body(saturn);
   ringe_.drawSaturn(s_, f, 45.0, 10.0, false);
   const tfarbe ring = tfarbe::rgb(92, 192, 192);
   int left = kSize, right = 0;
