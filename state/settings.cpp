@@ -27,59 +27,60 @@ constexpr int kMinWindowSide = 100;    // pixels
 // goes to the end of its section, so this order is the order of a fresh
 // file). A visitor V offers flag, integer, choice, number and text; each takes
 // the section, the key, the member, its default, (but flag and text) the
-// inclusive range, and the tsetting_moment bits of when it is written. The defaults of
-// the home place are those of the start-up place `here`.
+// inclusive range, and the tsetting_moment bits of when it is written. The
+// defaults of the home place are those of the start-up place `here`.
 
 template <class S, class V>
 void describe_settings(S& s, const theimatort& here, V& v) {
-  v.integer(kWindow, "x", s.x, 0, -kWindowLimit, kWindowLimit, at_end_unmaximised);
-  v.integer(kWindow, "y", s.y, 0, -kWindowLimit, kWindowLimit, at_end_unmaximised);
-  v.integer(kWindow, "w", s.w, 600, kMinWindowSide, kWindowLimit, at_end_unmaximised);
-  v.integer(kWindow, "h", s.h, 400, kMinWindowSide, kWindowLimit, at_end_unmaximised);
-  v.integer(kSettings, "TurnMaps", s.turn_maps, 15, 1, 180, at_end);
-  v.flag(kSettings, "FirstRun", s.first_run, true, after_question);
-  v.choice(kSettings, "Language", s.language, english, german, english, at_end | after_question);
-  v.integer(kSettings, "Level", s.level, 60, 50, 200, at_end);
-  v.choice(kSettings, "PrintMode", s.print_mode, dr_high, dr_high, dr_low, at_end);
-  v.integer(kSettings, "UseCompleteSAO", s.use_complete_sao, 300, 0, 1800, at_end);
-  v.integer(kFiles, "nLastfiles", s.n_lastfiles, 10, 0, 100, at_end);
-  v.flag(kWindow, "Tips of the day", s.showtipsatstart, true, at_end);
-  v.flag(kSettings, "Always Sky at Startup", s.always_sky_at_startup, true, at_end);
-  v.flag(kSettings, "Use last Configuration", s.use_last_configuration, false, at_end);
-  v.flag(kSettings, "Release Earth Bitmap", s.release_earth_bitmap, true, at_end);
-  v.flag(kWindow, "Hints", s.hints, true, at_end);
-  v.flag(kWindow, "maximized", s.maximized, true, at_end);
-  v.flag(kWindow, "Statusleiste", s.statusleiste, true, at_end);
-  v.flag(kWindow, "Tracking", s.tracking, true, at_end);
-  v.flag(kWindow, "Symbolleiste", s.symbolleiste, true, at_end);
-  v.flag(kWindow, "DarkSky", s.dark_sky, false, at_end);
-  v.text(kDaten, "Path", s.path, "", at_end);
-  v.integer(kSettings, "ColorMode", s.color_mode, 5, 0, 5, at_end);
-  v.choice(kSettings, "AzimutNord", s.azimut, azimutSued, azimutSued, azimutNord, at_end);
-  v.flag(kSettings, "ShowFatalGraficErrors", s.show_fatal_grafic_errors, true, at_end);
-  v.flag(kSettings, "AutoHistory", s.auto_history, false, at_end);
-  v.flag(kSettings, "WriteMagnitude2Map", s.write_magnitude_to_map, false, at_end);
-  v.flag(kSettings, "WriteLabel2Map", s.write_label_to_map, false, at_end);
-  v.flag(kSettings, "ShowScale", s.show_scale, true, at_end);
-  v.integer(kSettings, "Grafikgroesse", s.grafikgroesse, 1200, 0, 100000, at_end);
-  v.flag(kPanels, "Koordinaten", s.panel_koordinaten, true, at_end);
-  v.flag(kPanels, "Rechenverfahren", s.panel_rechenverfahren, true, at_end);
-  v.flag(kPanels, "Katalog", s.panel_katalog, true, at_end);
-  v.flag(kPanels, "Uhrzeit", s.panel_uhrzeit, true, at_end);
-  v.flag(kPanels, "Uhr", s.panel_uhr, true, at_end);
-  v.flag(kPanels, "Aequatorzentrum", s.panel_aequatorzentrum, true, at_end);
+  v.integer(kWindow, "x", s.x, 0, -kWindowLimit, kWindowLimit, written_unmaximised);
+  v.integer(kWindow, "y", s.y, 0, -kWindowLimit, kWindowLimit, written_unmaximised);
+  v.integer(kWindow, "w", s.w, 600, kMinWindowSide, kWindowLimit, written_unmaximised);
+  v.integer(kWindow, "h", s.h, 400, kMinWindowSide, kWindowLimit, written_unmaximised);
+  v.integer(kSettings, "TurnMaps", s.turn_maps, 15, 1, 180, written_at_end);
+  v.flag(kSettings, "FirstRun", s.first_run, true, written_after_question);
+  v.choice(kSettings, "Language", s.language, english, german, english,
+           written_at_end | written_after_question);
+  v.integer(kSettings, "Level", s.level, 60, 50, 200, written_at_end);
+  v.choice(kSettings, "PrintMode", s.print_mode, dr_high, dr_high, dr_low, written_at_end);
+  v.integer(kSettings, "UseCompleteSAO", s.use_complete_sao, 300, 0, 1800, written_at_end);
+  v.integer(kFiles, "nLastfiles", s.n_lastfiles, 10, 0, 100, written_at_end);
+  v.flag(kWindow, "Tips of the day", s.showtipsatstart, true, written_at_end);
+  v.flag(kSettings, "Always Sky at Startup", s.always_sky_at_startup, true, written_at_end);
+  v.flag(kSettings, "Use last Configuration", s.use_last_configuration, false, written_at_end);
+  v.flag(kSettings, "Release Earth Bitmap", s.release_earth_bitmap, true, written_at_end);
+  v.flag(kWindow, "Hints", s.hints, true, written_at_end);
+  v.flag(kWindow, "maximized", s.maximized, true, written_at_end);
+  v.flag(kWindow, "Statusleiste", s.statusleiste, true, written_at_end);
+  v.flag(kWindow, "Tracking", s.tracking, true, written_at_end);
+  v.flag(kWindow, "Symbolleiste", s.symbolleiste, true, written_at_end);
+  v.flag(kWindow, "DarkSky", s.dark_sky, false, written_at_end);
+  v.text(kDaten, "Path", s.path, "", written_at_end);
+  v.integer(kSettings, "ColorMode", s.color_mode, 5, 0, 5, written_at_end);
+  v.choice(kSettings, "AzimutNord", s.azimut, azimutSued, azimutSued, azimutNord, written_at_end);
+  v.flag(kSettings, "ShowFatalGraficErrors", s.show_fatal_grafic_errors, true, written_at_end);
+  v.flag(kSettings, "AutoHistory", s.auto_history, false, written_at_end);
+  v.flag(kSettings, "WriteMagnitude2Map", s.write_magnitude_to_map, false, written_at_end);
+  v.flag(kSettings, "WriteLabel2Map", s.write_label_to_map, false, written_at_end);
+  v.flag(kSettings, "ShowScale", s.show_scale, true, written_at_end);
+  v.integer(kSettings, "Grafikgroesse", s.grafikgroesse, 1200, 0, 100000, written_at_end);
+  v.flag(kPanels, "Koordinaten", s.panel_koordinaten, true, written_at_end);
+  v.flag(kPanels, "Rechenverfahren", s.panel_rechenverfahren, true, written_at_end);
+  v.flag(kPanels, "Katalog", s.panel_katalog, true, written_at_end);
+  v.flag(kPanels, "Uhrzeit", s.panel_uhrzeit, true, written_at_end);
+  v.flag(kPanels, "Uhr", s.panel_uhr, true, written_at_end);
+  v.flag(kPanels, "Aequatorzentrum", s.panel_aequatorzentrum, true, written_at_end);
   // The home place takes the limits of the place and date dialogs, so any
   // place the user can enter survives the settings file unchanged.
-  v.number(kHome, "GB", s.home.latitude, here.latitude, -90.0, 90.0, with_home);
-  v.number(kHome, "GL", s.home.longitude, here.longitude, -180.0, 180.0, with_home);
-  v.text(kHome, "Name", s.home.name, here.name, with_home);
-  v.integer(kHome, "TimeZone", s.home.zone, here.zone, -12, 12, with_home);
+  v.number(kHome, "GB", s.home.latitude, here.latitude, -90.0, 90.0, written_with_home);
+  v.number(kHome, "GL", s.home.longitude, here.longitude, -180.0, 180.0, written_with_home);
+  v.text(kHome, "Name", s.home.name, here.name, written_with_home);
+  v.integer(kHome, "TimeZone", s.home.zone, here.zone, -12, 12, written_with_home);
   v.integer(kHome, "AddTimeZone", s.home.additional_minutes, here.additional_minutes,
-            -kMaxAdditionalMinutes, kMaxAdditionalMinutes, with_home);
-  v.integer(kHome, "Altitude", s.home.height, here.height, -kMaxHeight, kMaxHeight, with_home);
-  v.number(kHome, "Pressure", s.home.pressure, here.pressure, 0.0, kMaxPressure, with_home);
+            -kMaxAdditionalMinutes, kMaxAdditionalMinutes, written_with_home);
+  v.integer(kHome, "Altitude", s.home.height, here.height, -kMaxHeight, kMaxHeight, written_with_home);
+  v.number(kHome, "Pressure", s.home.pressure, here.pressure, 0.0, kMaxPressure, written_with_home);
   v.number(kHome, "Temperature", s.home.temperature, here.temperature, -kMaxTemperature,
-           kMaxTemperature, with_home);
+           kMaxTemperature, written_with_home);
 }
 
 // --- the visitors -----------------------------------------------------------
@@ -141,11 +142,13 @@ struct tlister {
     keys.push_back({sec, key, tsetting_kind::flag, 0.0, 1.0, written});
   }
   void integer(std::string_view sec, std::string_view key, int, int, int lo, int hi, unsigned written) {
-    keys.push_back({sec, key, tsetting_kind::integer, static_cast<double>(lo), static_cast<double>(hi), written});
+    keys.push_back({sec, key, tsetting_kind::integer, static_cast<double>(lo), static_cast<double>(hi),
+                    written});
   }
   template <class E>
   void choice(std::string_view sec, std::string_view key, E, E, E lo, E hi, unsigned written) {
-    keys.push_back({sec, key, tsetting_kind::choice, static_cast<double>(lo), static_cast<double>(hi), written});
+    keys.push_back({sec, key, tsetting_kind::choice, static_cast<double>(lo), static_cast<double>(hi),
+                    written});
   }
   void number(std::string_view sec, std::string_view key, double, double, double lo, double hi,
               unsigned written) {
@@ -203,16 +206,16 @@ tsettings read_settings(const tinifile& ini, const tzeitort& start) {
 }
 
 void write_settings(tinifile& ini, const tsettings& s) {
-  write_rows(ini, s, s.maximized ? at_end : at_end | at_end_unmaximised);
+  write_rows(ini, s, s.maximized ? written_at_end : written_at_end | written_unmaximised);
 }
 
 void write_home(tinifile& ini, const theimatort& home) {
   tsettings s;
   s.home = home;
-  write_rows(ini, s, with_home);
+  write_rows(ini, s, written_with_home);
 }
 
-void write_language(tinifile& ini, const tsettings& s) { write_rows(ini, s, after_question); }
+void write_language(tinifile& ini, const tsettings& s) { write_rows(ini, s, written_after_question); }
 
 int max_chart_size(int grafikgroesse, int screen_width) {
   const int raised = std::max(grafikgroesse, screen_width + 150);

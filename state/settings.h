@@ -92,10 +92,10 @@ enum class tsetting_kind {
 
 /// When a key is written (bits of tsetting_key::written).
 enum tsetting_moment : unsigned {
-  at_end = 1u,              ///< by write_settings
-  at_end_unmaximised = 2u,  ///< by write_settings, only when the window is not maximised
-  after_question = 4u,      ///< by write_language
-  with_home = 8u,           ///< by write_home
+  written_at_end = 1u,          ///< by write_settings
+  written_unmaximised = 2u,     ///< by write_settings, only when the window is not maximised
+  written_after_question = 4u,  ///< by write_language
+  written_with_home = 8u,       ///< by write_home
 };
 
 /// One row of the key table.
