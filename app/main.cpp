@@ -21,6 +21,7 @@
 #include "app/dialogs/places/places_commands.h"
 #include "cli/ephemeris_mode.h"
 #include "engine/clock.h"
+#include "engine/runtime_folder.h"
 #include "cli/render_mode.h"
 #include "app/main_window.h"
 #include "app/qt_messages.h"
@@ -101,6 +102,8 @@ int run_headless(int argc, char** argv, const tcommand_line& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any Qt application object, whatever the mode.
+  use_private_runtime_folder();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   // Every message of the command line and the headless modes is built in
   // the language of the settings file, which the parser decides first.

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "state/ini_file.h"
 #include "astro/enums.h"
@@ -24,61 +26,95 @@ struct theimatort {
   int height = 0;               ///< metres
   double pressure = 1010.0;     ///< hPa
   double temperature = 10.0;    ///< °C
+  bool operator==(const theimatort&) const = default;
 };
 /// The place fields of an instant as a home place, and back.
 theimatort home_from(const tzeitort& z);
 void set_place(tzeitort& z, const theimatort& home);
 
-/// Every key of the settings file, with the default that applies when the key is missing.
+/// The values of the settings file. Every member is one key; the key, its
+/// section, default, range and the moment it is written are stated once, in
+/// the key table of settings.cpp, which also gives the defaults below.
 struct tsettings {
+  tsettings();  ///< every member at its default (the home place: the start-up place)
+  bool operator==(const tsettings&) const = default;
+
   // [Settings]
-  bool first_run = true;                ///< "FirstRun"
-  tlanguage language = english;         ///< "Language"
-  int color_mode = 5;                   ///< "ColorMode" 0..5
-  int level = 60;                       ///< "Level": faintest magnitude × 10 held in memory
-  int grafikgroesse = 1200;             ///< "Grafikgroesse": maximum chart diameter
-  int use_complete_sao = 300;           ///< "UseCompleteSAO": radius × 10 threshold
-  bool release_earth_bitmap = true;     ///< "Release Earth Bitmap"
-  bool write_magnitude_to_map = false;  ///< "WriteMagnitude2Map"
-  bool write_label_to_map = false;      ///< "WriteLabel2Map"
-  bool show_scale = true;               ///< "ShowScale"
-  bool use_last_configuration = false;  ///< "Use last Configuration"
-  bool always_sky_at_startup = true;    ///< "Always Sky at Startup"
-  tdruckmode print_mode = dr_high;      ///< "PrintMode"
-  int turn_maps = 15;                   ///< "TurnMaps" 1..180
-  tazimutzaehlung azimut = azimutSued;  ///< "AzimutNord"
-  bool show_fatal_grafic_errors = true; ///< "ShowFatalGraficErrors"
-  bool auto_history = false;            ///< "AutoHistory"
+  bool first_run{};                   ///< ask for the language at the next start
+  tlanguage language{};
+  int color_mode{};                   ///< colour mode 0..5 of the colour dialog
+  int level{};                        ///< faintest magnitude × 10 held in memory
+  int grafikgroesse{};                ///< maximum chart diameter (see max_chart_size)
+  int use_complete_sao{};             ///< zoom radius × 10 up to which the complete catalogue is used
+  bool release_earth_bitmap{};
+  bool write_magnitude_to_map{};
+  bool write_label_to_map{};
+  bool show_scale{};
+  bool use_last_configuration{};
+  bool always_sky_at_startup{};
+  tdruckmode print_mode{};
+  int turn_maps{};                    ///< rotation step, degrees
+  tazimutzaehlung azimut{};
+  bool show_fatal_grafic_errors{};
+  bool auto_history{};
   // [Files]
-  int n_lastfiles = 10;                 ///< "nLastfiles" 0..100
+  int n_lastfiles{};                  ///< recently used files listed
   // [Window]
-  bool hints = true;                    ///< "Hints"
-  bool dark_sky = false;                ///< "DarkSky"
-  bool maximized = true;                ///< "maximized"
-  int x = 0, y = 0, w = 600, h = 400;   ///< "x", "y", "w", "h"
-  bool tracking = true;                 ///< "Tracking"
-  bool statusleiste = true;             ///< "Statusleiste"
-  bool symbolleiste = true;             ///< "Symbolleiste"
-  bool showtipsatstart = true;          ///< "Tips of the day"
+  bool hints{};
+  bool dark_sky{};
+  bool maximized{};
+  int x{}, y{}, w{}, h{};             ///< window place and size (kept only when not maximised)
+  bool tracking{};
+  bool statusleiste{};
+  bool symbolleiste{};
+  bool showtipsatstart{};
   // [Panels]
-  bool panel_koordinaten = true;        ///< "Koordinaten"
-  bool panel_rechenverfahren = true;    ///< "Rechenverfahren"
-  bool panel_katalog = true;            ///< "Katalog"
-  bool panel_uhrzeit = true;            ///< "Uhrzeit"
-  bool panel_uhr = true;                ///< "Uhr"
-  bool panel_aequatorzentrum = true;    ///< "Aequatorzentrum"
+  bool panel_koordinaten{};
+  bool panel_rechenverfahren{};
+  bool panel_katalog{};
+  bool panel_uhrzeit{};
+  bool panel_uhr{};
+  bool panel_aequatorzentrum{};
   // [Home]
   theimatort home;
   // [Daten]
-  std::string path;                     ///< "Path": data directory ("" = not set)
+  std::string path;                   ///< data directory ("" = not set)
 };
+
+/// How the value of a key is read and checked.
+enum class tsetting_kind {
+  flag,     ///< 0/1 (or true/false); anything else keeps the default
+  integer,  ///< whole number, clamped to its range; not a number keeps the default
+  choice,   ///< one of the whole numbers of its range; anything else keeps the default
+  number,   ///< decimal number, clamped to its range; not a number keeps the default
+  text,     ///< any text
+};
+
+/// When a key is written (bits of tsetting_key::written).
+enum tsetting_moment : unsigned {
+  written_at_end = 1u,          ///< by write_settings
+  written_unmaximised = 2u,     ///< by write_settings, only when the window is not maximised
+  written_after_question = 4u,  ///< by write_language
+  written_with_home = 8u,       ///< by write_home
+};
+
+/// One row of the key table.
+struct tsetting_key {
+  std::string_view section;
+  std::string_view key;
+  tsetting_kind kind = tsetting_kind::text;
+  double lo = 0.0, hi = 0.0;  ///< range of integer, choice and number keys
+  unsigned written = 0;       ///< tsetting_moment bits
+};
+/// Every key of the settings file, in the order they are written.
+std::vector<tsetting_key> settings_keys();
 
 /// The key "Language" (English when it is missing).
 tlanguage read_language(const tinifile& ini);
 
 /// Reads every key; missing or malformed keys take their default. `start`
 /// gives the defaults of the home place. Ranges are enforced here, except
-/// the screen-dependent limit of "Grafikgroesse" (see max_chart_size).
+/// the screen-dependent limit of the chart size (see max_chart_size).
 tsettings read_settings(const tinifile& ini, const tzeitort& start);
 
 /// Writes the keys saved at the end of a run ("x", "y", "w", "h" only when

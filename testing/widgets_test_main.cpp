@@ -1,5 +1,6 @@
 // Test entry point for the dialogs: a QApplication on the offscreen platform
-// unless another platform is asked for (QT_QPA_PLATFORM=xcb under Xvfb).
+// unless another platform is asked for (QT_QPA_PLATFORM=xcb under Xvfb), with a
+// private runtime folder.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -7,8 +8,11 @@
 
 #include <cstdlib>
 
+#include "engine/runtime_folder.h"
+
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  sdro::use_private_runtime_folder();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sidaro developer entry point.
-#   tools/dev.sh run   [sdro arguments]  set up, build (Release) and start the program
-#   tools/dev.sh test                    set up, build and run the whole test suite,
-#                                        then the sanitizer stage
+#   tools/dev.sh run   [sdro arguments]  set up, build the program alone (Release) and start it
+#   tools/dev.sh test                    set up, build everything (tests, benchmarks) and run
+#                                        the whole test suite, then the sanitizer stage
 #   tools/dev.sh sanitize                only the sanitizer stage (ASan + UBSan, non-Qt libraries)
 #   tools/dev.sh setup                   only install what is missing
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -37,10 +37,16 @@ setup() {
   fi
 }
 
-configure_build() { # dir, extra cmake args...
+configure() { # dir, extra cmake args...
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+}
+
+build() { # dir, targets... (none: everything)
+  local dir=$1; shift
+  local targets=()
+  (($#)) && targets=(--target "$@")
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
 run_tests() { # dir
@@ -49,8 +55,9 @@ run_tests() { # dir
 
 sanitize() {
   say "sanitizer stage: non-Qt libraries and their tests with ASan and UBSan"
-  configure_build "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSDRO_SANITIZE=ON \
+  configure "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSDRO_SANITIZE=ON \
     -DSDRO_WITH_QT=OFF -DSDRO_WITH_BENCHMARKS=OFF
+  build "$asan_build"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_tests "$asan_build"
 }
@@ -60,7 +67,10 @@ case $cmd in
   setup) setup ;;
   run)
     setup
-    configure_build "$build"
+    # The program and what it links (the theory libraries); the tests are
+    # built by the test command.
+    configure "$build"
+    build "$build" sdro
     if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]]; then
       out=$root/build/start-chart.png
       "$build/app/sdro" --render "$out" "$@"
@@ -71,7 +81,8 @@ case $cmd in
   test)
     setup
     say "build and test (Release)"
-    configure_build "$build"
+    configure "$build"
+    build "$build"
     run_tests "$build"
     sanitize ;;
   sanitize) setup; sanitize ;;

@@ -4,11 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "astro/file_io.h"
 #include "state/tests/test_folder.h"
 
 namespace sdro {
 namespace {
+
+std::string fixture(const char* name) {
+  return read_whole_file(std::filesystem::path(SDRO_TEST_DATA) / name, 1u << 20).value_or("");
+}
+
+// Every key written at its moment: the first-run question, the end of a run,
+// the home place.
+void write_all(tinifile& ini, const tsettings& s) {
+  write_language(ini, s);
+  write_settings(ini, s);
+  write_home(ini, s.home);
+}
+
+std::string lower(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
 
 TEST(Settings, DefaultsOfAnEmptyFile) {
   tzeitort start;
@@ -89,6 +111,115 @@ TEST(Settings, WrittenKeysReadBackAndWindowPlaceOnlyWhenNotMaximised) {
   EXPECT_EQ(back.home.height, 20000);
   EXPECT_EQ(back.home.additional_minutes, -59);
   EXPECT_TRUE(back.first_run) << "FirstRun is written only after the first-run question";
+}
+
+TEST(Settings, NoKeyTwice) {
+  // Names compare without regard to case in the file, so they do here.
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const tsetting_key& k : settings_keys()) {
+    EXPECT_TRUE(seen.insert({lower(k.section), lower(k.key)}).second) << k.section << "/" << k.key;
+    EXPECT_NE(k.written, 0u) << k.key << " is never written";
+  }
+}
+
+TEST(Settings, FreshFilesKeepTheirLayout) {
+  struct tcase {
+    const char* file;
+    bool first_run_question;
+    bool maximized;
+  };
+  for (const tcase& c : {tcase{"fresh_after_first_run.ini", true, false}, tcase{"fresh_at_end.ini", false, true}}) {
+    tsettings s;
+    s.maximized = c.maximized;
+    tinifile ini;
+    if (c.first_run_question) write_language(ini, s);
+    write_settings(ini, s);
+    if (c.first_run_question) write_home(ini, s.home);
+    EXPECT_EQ(ini.text(), fixture(c.file)) << c.file;
+  }
+}
+
+TEST(Settings, AUsedFileReadsBackAndIsWrittenUnchanged) {
+  const std::string text = fixture("used_settings.ini");
+  tinifile ini = tinifile::parse(text);
+  const tsettings s = read_settings(ini, tzeitort{});
+  EXPECT_EQ(s.language, german);
+  EXPECT_EQ(s.print_mode, dr_low);
+  EXPECT_EQ(s.azimut, azimutNord);
+  EXPECT_EQ(s.w, 1024);
+  EXPECT_EQ(s.path, "/srv/sidaro data, shared");
+  EXPECT_DOUBLE_EQ(s.home.pressure, 995.5);
+  write_all(ini, s);
+  EXPECT_EQ(ini.text(), text);
+}
+
+// For every key a value other than its default: the opposite flag, the end
+// of the range that is not the default, a text of its own.
+std::string other_value(const tsetting_key& k, const tinifile& defaults) {
+  const std::string def = defaults.value(k.section, k.key).value_or("");
+  const auto number = [&](double x) {
+    tinifile one;
+    one.write_float("s", "k", x);
+    return *one.value("s", "k");
+  };
+  switch (k.kind) {
+    case tsetting_kind::flag:
+      return def == "1" ? "0" : "1";
+    case tsetting_kind::integer:
+    case tsetting_kind::choice: {
+      const std::string hi = std::to_string(static_cast<long>(k.hi));
+      return def == hi ? std::to_string(static_cast<long>(k.lo)) : hi;
+    }
+    case tsetting_kind::number:
+      return def == number(k.hi) ? number(k.lo) : number(k.hi);
+    case tsetting_kind::text:
+      break;
+  }
+  return def + "changed, with comma";
+}
+
+TEST(Settings, EveryKeyRoundTrips) {
+  tsettings unmaximised;
+  unmaximised.maximized = false;
+  tinifile default_file;
+  write_settings(default_file, unmaximised);  // the window place, kept only when not maximised
+  write_all(default_file, tsettings());
+  tinifile changed;
+  for (const tsetting_key& k : settings_keys()) {
+    changed.write_string(k.section, k.key, other_value(k, default_file));
+  }
+  const tsettings s = read_settings(changed, tzeitort{});
+  tinifile written;
+  write_all(written, s);
+  for (const tsetting_key& k : settings_keys()) {
+    EXPECT_EQ(written.value(k.section, k.key), changed.value(k.section, k.key)) << k.section << "/" << k.key;
+    EXPECT_NE(written.value(k.section, k.key), default_file.value(k.section, k.key)) << k.key;
+  }
+  EXPECT_EQ(read_settings(written, tzeitort{}), s);
+}
+
+TEST(Settings, ADamagedValueKeepsTheDefault) {
+  struct tcase {
+    tsetting_kind kind;
+    const char* value;
+  };
+  const tcase cases[] = {
+      {tsetting_kind::flag, "yes"},      {tsetting_kind::flag, ""},
+      {tsetting_kind::integer, "12abc"}, {tsetting_kind::integer, "1.5"},
+      {tsetting_kind::choice, "x"},      {tsetting_kind::choice, "-1"},
+      {tsetting_kind::choice, "7"},      {tsetting_kind::number, "1,2,3"},
+      {tsetting_kind::number, "nan"},    {tsetting_kind::number, "1e999"},
+  };
+  const tsettings defaults = read_settings(tinifile(), tzeitort{});
+  EXPECT_EQ(defaults, tsettings());
+  for (const tcase& c : cases) {
+    for (const tsetting_key& k : settings_keys()) {
+      if (k.kind != c.kind) continue;
+      tinifile ini;
+      ini.write_string(k.section, k.key, c.value);
+      EXPECT_EQ(read_settings(ini, tzeitort{}), defaults) << k.key << "=" << c.value;
+    }
+  }
 }
 
 TEST(Settings, FileBesideTheProgramOrInTheUserFolder) {
