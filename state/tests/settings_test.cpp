@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 
 namespace sdro {
 namespace {
