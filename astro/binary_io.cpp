@@ -105,9 +105,4 @@ void tbytewriter::fixed_string(std::string_view raw, std::size_t field) {
   zeros(field - len);
 }
 
-void tbytewriter::patch_u32(std::size_t offset, std::uint32_t v) {
-  if (offset + 4 > data_.size()) return;
-  for (int i = 0; i < 4; ++i) data_[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 }  // namespace sdro

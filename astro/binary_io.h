@@ -72,8 +72,6 @@ class tbytewriter {
   void short_string(std::string_view raw, std::size_t capacity);
   /// `field` bytes holding the text and at least one NUL.
   void fixed_string(std::string_view raw, std::size_t field);
-  /// Overwrites already written bytes at an offset (for sizes known later).
-  void patch_u32(std::size_t offset, std::uint32_t v);
 
  private:
   std::string data_;

@@ -8,10 +8,6 @@
 
 namespace sdro {
 
-/// Former name of kApproxLightTimeAuDays, kept for the light-time step of the
-/// catalogue container (tstars::CorrectLightTime) until that step goes.
-inline constexpr double kLightTimePerAu = kApproxLightTimeAuDays;
-
 /// The observer's motion during the light time of a body at geocentric
 /// distance Δ (AU): the Sun's geocentric velocity (its rates Ṙ = 2.87e-4 sin M
 /// AU/day, L̇ = (172 + 5.75 cos M)·1e-4 rad/day, Ḃ = 0, with the Earth's mean

@@ -7,13 +7,13 @@
 
 #include "engine/animation/animator.h"
 #include "chart/bodies/body_ephemeris.h"
-#include "engine/tests/bodies_engine.h"
+#include "engine/tests/sky_engine.h"
 
 namespace sdro {
 namespace {
 
-testing::BodiesEngine& sky() {
-  static testing::BodiesEngine engine;
+testing::SkyEngine& sky() {
+  static testing::SkyEngine engine(testing::kWithBodies);
   return engine;
 }
 

@@ -7,92 +7,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/components/stars_component.h"
-#include "engine/engine.h"
 #include "cli/command_line.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
+#include "engine/engine.h"
+#include "engine/tests/sky_engine.h"
 
 namespace sdro {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path shipped_data() {
-  const char* from = std::getenv("SDRO_CHART_DATA");
-  return from ? fs::path(from) : fs::path(SDRO_SOURCE_DIR) / "data";
-}
-
-bool is_zone_file(const fs::path& p) {
-  const std::string name = p.filename().string();
-  return name.size() == 12 && std::isdigit(static_cast<unsigned char>(name[0])) &&
-         (p.extension() == ".dat" || p.extension() == ".ppm");
-}
-
-/// An engine with the catalogue and sky chart components over copies of the
-/// catalogue files, Kassel on a winter night.
+/// The engine over copies of the catalogue files, Kassel on a winter night.
 class tbench_engine {
  public:
   tbench_engine() {
-    dir_ = fs::temp_directory_path() / ("sdro_bench_chart_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    const fs::path data = dir_ / "data";
-    fs::create_directories(data);
-    const fs::path shipped = shipped_data();
-    for (const char* f : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) fs::copy_file(shipped / f, data / f);
-    fs::create_symlink("sterne.dat", data / "Sterne.dat");
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(shipped, ec)) {
-      if (is_zone_file(e.path())) fs::create_symlink(e.path(), data / e.path().filename(), ec);
-    }
-    std::ofstream(dir_ / "sdro32.ini") << "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n";
-    engine_ = std::make_unique<tengine>(messages_, std::make_unique<tfixed_clock>(tclock_reading{15, 1, 2000, 22.0}));
-    add_stars_component(*engine_);
-    add_sky_chart_component(*engine_);
-    tstart_options o;
-    o.program = dir_ / "sdro";
-    o.settings_file = dir_ / "sdro32.ini";
-    o.data_directory = data;
-    o.start_directory = dir_;
-    o.screen_width = 1280;
-    o.interactive = false;
-    ok_ = engine_->initialisieren(o);
-    engine_->first_show();
-    engine_->first_paint();
-    tzeitort& z = engine_->zeitort();
+    tengine& e = sky_.engine();
+    e.first_paint();
+    tzeitort& z = e.zeitort();
     z.latitude = 51.32;
     z.longitude = -9.50;
     z.year = 2024;
     z.month = 1;
     z.day = 15;
     z.local_time = 22.0;
-    engine_->complete_instant();
-    engine_->konfig().kartengroesse = 1200;
+    e.complete_instant();
+    e.konfig().kartengroesse = 1200;
   }
-  ~tbench_engine() {
-    engine_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  bool ok() const { return ok_; }
-  tengine& engine() { return *engine_; }
-  bool has_zone_files() const { return engine_->datenbestand().sao || engine_->datenbestand().ppm; }
+  bool ok() const { return sky_.ok(); }
+  tengine& engine() { return sky_.engine(); }
+  bool has_zone_files() { return engine().datenbestand().sao || engine().datenbestand().ppm; }
 
  private:
-  fs::path dir_;
-  tscripted_messages messages_;
-  std::unique_ptr<tengine> engine_;
-  bool ok_ = false;
+  testing::SkyEngine sky_{{}, "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n"};
 };
 
 tbench_engine& bench_engine() {

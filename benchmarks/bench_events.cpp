@@ -8,10 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "astro/derived_fields.h"
-#include "astro/instant.h"
 #include "events/daily_overview.h"
 #include "events/rise_set.h"
+#include "events/tests/midsummer.h"
 #include "events/riseset_table.h"
 #include "places/location_table.h"
 
@@ -58,14 +57,7 @@ void BM_RiseSetFixed(benchmark::State& state) {
 BENCHMARK(BM_RiseSetFixed)->Unit(benchmark::kMicrosecond);
 
 void BM_DailyOverview(benchmark::State& state) {
-  tzeitort z;
-  z.day = 18;
-  z.month = 6;
-  z.year = 2024;
-  z.local_time = 22.0;
-  instant_from_civil(z);
-  z.t = dynamical_centuries(z.mjd, z.delta_t);
-  update_derived_fields(z, false);
+  const tzeitort z = testing::kassel_midsummer();
   for (auto _ : state) benchmark::DoNotOptimize(daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true));
 }
 BENCHMARK(BM_DailyOverview)->Unit(benchmark::kMillisecond);

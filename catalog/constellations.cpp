@@ -105,12 +105,6 @@ constexpr tconstellation_entry kConstellations[kConstellationCount] = {
 
 }  // namespace
 
-std::string_view constellation_name(int number, bool latin) {
-  if (number < 1 || number > kConstellationCount) return {};
-  const tconstellation_entry& e = kConstellations[number - 1];
-  return latin ? e.latin : e.german;
-}
-
 void fill_constellation_labels(tsternbildtabelle& table, bool latin) {
   for (int i = 0; i < kConstellationCount; ++i) {
     const tconstellation_entry& e = kConstellations[i];

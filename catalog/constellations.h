@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace sdro {
 
@@ -30,10 +29,6 @@ struct tsternbildlabel {
 };
 
 using tsternbildtabelle = std::array<tsternbildlabel, kConstellationCount>;
-
-/// Name of constellation `number` (1..89): Latin, or German when `latin` is
-/// false. Numbers outside give an empty text.
-std::string_view constellation_name(int number, bool latin);
 
 /// Fills the names (Latin when `latin`) and the 1950 positions; the places of
 /// date are left as they are.

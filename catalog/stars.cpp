@@ -10,7 +10,6 @@
 #include "astro/file_io.h"
 #include "astro/horizontal.h"
 #include "astro/language.h"
-#include "astro/light_time.h"
 #include "astro/list_search.h"
 
 namespace sdro {
@@ -237,7 +236,7 @@ void tstars::RecomputePositions(const trecompute_request& request) {
   position_stars(request);
   if (precess) precess_lines();
   if (request.figures || request.boundaries || request.milky_way > 0 || request.outlines) {
-    ComputeLineHorizon(request.animation_running, request.figures, request.boundaries);
+    ComputeLineHorizon(request.figures, request.boundaries);
   }
   if (precess) {
     precess_nebulae();
@@ -303,7 +302,7 @@ void tstars::position_line_point(std::size_t index) {
   line_frames_[index] = line_frame_;
 }
 
-void tstars::ComputeLineHorizon(bool /*animation_running*/, bool figures, bool boundaries) {
+void tstars::ComputeLineHorizon(bool figures, bool boundaries) {
   const tline_range range = line_horizon_range(figures, boundaries, milky_way_, outlines_, lines_.size());
   for (std::size_t number = range.first; number <= range.last; ++number) position_line_point(number - 1);
 }
@@ -336,32 +335,6 @@ void tstars::position_labels() {
   for (tsternbildlabel& l : labels_) {
     store_horizontal(l, horizontal_place(tequatorial{double(l.ra_date), double(l.dec_date)}, frame_));
   }
-}
-
-void tstars::ComputeAsteroid(std::size_t index) {
-  if (index >= asteroids_.size()) return;
-  tkoerperposition& slot = asteroids_[index];
-  slot.valid = compute_asteroid_ ? compute_asteroid_(z_, index, slot) : false;
-}
-
-void tstars::ComputeComet(std::size_t index) {
-  if (index >= comets_.size()) return;
-  tkoerperposition& slot = comets_[index];
-  slot.valid = compute_comet_ ? compute_comet_(z_, index, slot) : false;
-}
-
-tvektor tstars::HelioToGeo(const tvektor& heliocentric, const tvektor& sun_geocentric) const {
-  return heliocentric + sun_geocentric;
-}
-
-void tstars::AddEarthVector(tvektor& geocentric) const {
-  if (!useaberrat_) return;
-  geocentric = geocentric - light_time_aberration(length(geocentric), z_.sun_distance, z_.sun_latitude,
-                                                  z_.sun_longitude, z_.t);
-}
-
-void tstars::CorrectLightTime(tvektor& geocentric, const tvektor& heliocentric_velocity) const {
-  geocentric = geocentric - (kLightTimePerAu * length(geocentric)) * heliocentric_velocity;
 }
 
 std::filesystem::path tstars::real_file(const std::filesystem::path& path) {

@@ -81,11 +81,6 @@ struct trecompute_request {
   std::function<void(int)> progress;
 };
 
-/// Computes a small body's position for the instant into its slot; false
-/// when it cannot be computed. Installed by the element tables.
-using tsmall_body_computation =
-    std::function<bool(const tzeitort&, std::size_t index, tkoerperposition&)>;
-
 class tstars {
  public:
   /// An empty container (nothing loaded).
@@ -113,24 +108,12 @@ class tstars {
   /// 3. The recompute pass (when the positions-changed flag is set): stars,
   /// line points, deep-sky objects and constellation labels.
   virtual void RecomputePositions(const trecompute_request& request);
-  /// 4. and 5. Small bodies of the displayed lists, through the installed computations.
-  virtual void ComputeAsteroid(std::size_t index);
-  virtual void ComputeComet(std::size_t index);
-  /// 6. Geocentric vector of a body from its heliocentric one and the Sun's
-  /// geocentric vector (AU, ecliptic of date).
-  virtual tvektor HelioToGeo(const tvektor& heliocentric, const tvektor& sun_geocentric) const;
-  /// 7. With useaberrat: subtracts the observer's motion during the light time
-  /// from a geocentric vector (AU, ecliptic of date).
-  virtual void AddEarthVector(tvektor& geocentric) const;
-  /// 8. Subtracts the body's motion during the light time (heliocentric
-  /// velocity in AU per day) from a geocentric vector.
-  virtual void CorrectLightTime(tvektor& geocentric, const tvektor& heliocentric_velocity) const;
   /// 9. The yearly rewrite of "sterne.dat" for the year of `z`: true when the
   /// file was rewritten; skipped (false, no message) when the data folder
   /// cannot be written. The rewrite is atomic.
   virtual bool RefreshStarFile(const tzeitort& z);
   /// 10. Horizontal coordinates of the line points the chart draws.
-  virtual void ComputeLineHorizon(bool animation_running, bool figures, bool boundaries);
+  virtual void ComputeLineHorizon(bool figures, bool boundaries);
 
   // --- what the chart reads --------------------------------------------------
   tsterne_list& stars() { return stars_; }
@@ -162,8 +145,6 @@ class tstars {
   std::vector<tkoerperposition>& asteroids() { return asteroids_; }
   std::vector<tkoerperposition>& comets() { return comets_; }
   std::vector<tsatellitenposition>& satellites() { return satellites_; }
-  void set_asteroid_computation(tsmall_body_computation f) { compute_asteroid_ = std::move(f); }
-  void set_comet_computation(tsmall_body_computation f) { compute_comet_ = std::move(f); }
 
   // --- state -------------------------------------------------------------------
   const tzeitort& zeitort() const { return z_; }
@@ -235,8 +216,6 @@ class tstars {
   std::vector<tkoerperposition> asteroids_;
   std::vector<tkoerperposition> comets_;
   std::vector<tsatellitenposition> satellites_;
-  tsmall_body_computation compute_asteroid_;
-  tsmall_body_computation compute_comet_;
 };
 
 /// Whether the places of date must be renewed for a move of the instant from

@@ -42,8 +42,9 @@ function(sdro_library name)
 endfunction()
 
 # sdro_test(name SOURCES ... [DEPS ...] [DATA dir] [MAIN gui|widgets]
-# [RUNS_PROGRAM]): a GoogleTest executable registered with CTest; MAIN runs it
-# inside a Qt application (testing/); RUNS_PROGRAM builds sdro first and names
+# [RUNS_PROGRAM]): a GoogleTest executable registered with CTest, linked with
+# the shared test support (testing/); MAIN runs it inside a Qt application
+# (testing/); RUNS_PROGRAM builds sdro first and names
 # it in SDRO_PROGRAM. Tests find their fixture files through SDRO_TEST_DATA
 # (a compile definition naming the folder) and the source root through SDRO_SOURCE_DIR.
 function(sdro_test name)
@@ -57,7 +58,7 @@ function(sdro_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} sdro_testing GTest::gtest)
   sdro_warnings(${name})
   set(_data ${CMAKE_CURRENT_SOURCE_DIR}/data)
   if(ARG_DATA)

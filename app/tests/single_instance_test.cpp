@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 
 namespace sdro {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 #include "app/theory_commands.h"
 #include "ephem/theory_libraries.h"
 #include "ephem/theory_selection.h"
@@ -58,17 +58,9 @@ constexpr const char* kVsopD = "VSOP87 D verwenden";
 constexpr const char* kVsopC = "VSOP87 C verwenden";
 constexpr const char* kElp = "ELP2000-Mondtheorie verwenden";
 
-class TheoryCommandsTest : public ::testing::Test {
+class TheoryCommandsTest : public testing::WindowFiles {
  protected:
-  void SetUp() override {
-    dir = sdro::testing::fresh_folder();
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "Sterne.dat") << "";
-    std::ofstream(dir / "sdro32.ini")
-        << "[Settings]\nFirstRun=0\nLanguage=1\n[Window]\nTips of the day=0\n";
-    cl.datadir = (dir / "data").string();
-    cl.ini = (dir / "sdro32.ini").string();
-  }
+  void SetUp() override { prepare(testing::twindow_data::empty_star_file, testing::window_settings(1)); }
 
   // A started window with the theory commands, past its first paint (from
   // then on every cycle refreshes the status line).
@@ -87,8 +79,6 @@ class TheoryCommandsTest : public ::testing::Test {
 
   void TearDown() override { scope.reset(); }
 
-  std::filesystem::path dir;
-  tcommand_line cl;
   std::unique_ptr<tscopedtheorylibraries> scope;
   std::vector<int> recomputed;
 };

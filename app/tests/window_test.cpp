@@ -10,23 +10,14 @@
 #include <fstream>
 
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 
 namespace sdro {
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::WindowFiles {
  protected:
-  void SetUp() override {
-    dir = sdro::testing::fresh_folder();
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "Sterne.dat") << "";
-    std::ofstream(dir / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=1\n[Window]\nTips of the day=0\n";
-    cl.datadir = (dir / "data").string();
-    cl.ini = (dir / "sdro32.ini").string();
-  }
-  std::filesystem::path dir;
-  tcommand_line cl;
+  void SetUp() override { prepare(testing::twindow_data::empty_star_file, testing::window_settings(1)); }
 };
 
 QStringList menu_titles(QMainWindow& w) {

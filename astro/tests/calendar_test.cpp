@@ -9,6 +9,7 @@
 #include <string>
 
 #include "astro/tests/reference_support.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
@@ -40,12 +41,13 @@ TEST(Calendar, PublishedExamplesInBothCalendars) {
 }
 
 TEST(Calendar, AgreesWithPymeeusOverBothCalendars) {
-  const auto rows = testing::read_fixture("julian_calendar.csv");
-  ASSERT_GT(rows.size(), 200u);
-  for (const auto& r : rows) {
-    const int year = std::stoi(r[0]), month = std::stoi(r[1]), day = std::stoi(r[2]);
-    const double hour = std::stod(r[3]), jd = std::stod(r[4]);
-    SCOPED_TRACE(r[0] + "-" + r[1] + "-" + r[2]);
+  const auto ref = testing::fixture("julian_calendar.csv");
+  ASSERT_GT(ref.size(), 200u);
+  for (std::size_t i = 0; i < ref.size(); ++i) {
+    const int year = std::stoi(ref.text(i, "year")), month = std::stoi(ref.text(i, "month"));
+    const int day = std::stoi(ref.text(i, "day"));
+    const double hour = ref.num(i, "hour"), jd = ref.num(i, "jd");
+    SCOPED_TRACE(ref.text(i, "year") + "-" + ref.text(i, "month") + "-" + ref.text(i, "day"));
     // 1e-7 d = 9 ms: the fixture keeps eight decimals.
     EXPECT_NEAR(calendar_to_jd(day, month, year, hour), jd, 1e-7);
     const tcalendar_date back = jd_to_calendar(jd);

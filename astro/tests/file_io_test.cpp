@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "testing/temporary_folder.h"
+
 namespace sdro {
 namespace {
 
@@ -14,15 +16,8 @@ namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("sdro_file_io_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_;
+  testing::tfolder folder_{"file_io"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FileIo, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {

@@ -11,6 +11,7 @@
 #include "astro/calendar.h"
 #include "astro/element_precession.h"
 #include "astro/tests/reference_support.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
@@ -143,14 +144,15 @@ TEST(Orbits, MinorPlanetMotion) {
 }
 
 TEST(Orbits, HeliocentricPositionsMatchPyEphem) {
-  const auto rows = testing::read_fixture("ephem_orbits.csv");
-  ASSERT_EQ(rows.size(), 54u);
-  for (const auto& r : rows) {
-    const std::string name = r[0], kind = r[1];
-    const double p1 = std::stod(r[2]), p2 = std::stod(r[3]), p3 = std::stod(r[7]);
-    double i = std::stod(r[4]), node = std::stod(r[5]), peri = std::stod(r[6]);
-    const double epoch = std::stod(r[8]), jd_ut = std::stod(r[9]), dt = std::stod(r[10]);
-    const double earth_distance = std::stod(r[11]);
+  const auto ref = testing::fixture("ephem_orbits.csv");
+  ASSERT_EQ(ref.size(), 54u);
+  for (std::size_t row = 0; row < ref.size(); ++row) {
+    const auto num = [&](const char* column) { return ref.num(row, column); };
+    const std::string name = ref.text(row, "name"), kind = ref.text(row, "kind");
+    const double p1 = num("p1"), p2 = num("p2"), p3 = num("p3");
+    double i = num("i"), node = num("Om"), peri = num("om");
+    const double epoch = num("epoch_jd"), jd_ut = num("jd_ut"), dt = num("delta_t");
+    const double earth_distance = num("earth_distance");
     const double jd = jd_ut + dt / 86400.0 - 0.0057755183 * earth_distance;
     torbit_state s;
     if (kind == "e") {
@@ -162,8 +164,8 @@ TEST(Orbits, HeliocentricPositionsMatchPyEphem) {
     precess_orbital_elements(i, node, peri, centuries_from_j2000(jd), 0.0);
     const tspherical pos =
         cartesian_to_polar(orbit_to_ecliptic(gauss_vectors(peri, i, node), s.x, s.y));
-    const double lon = std::stod(r[12]), lat = std::stod(r[13]), dist = std::stod(r[14]);
-    SCOPED_TRACE(name + " JD " + r[9]);
+    const double lon = num("hlon"), lat = num("hlat"), dist = num("sun_distance");
+    SCOPED_TRACE(name + " JD " + ref.text(row, "jd_ut"));
     EXPECT_NEAR(testing::angle_difference(pos.l, lon) * cos_deg(lat), 0.0, 1.0 * kArcsec);
     EXPECT_NEAR(pos.b, lat, 1.0 * kArcsec);
     // PyEphem keeps distances in single precision, and for one parabolic row

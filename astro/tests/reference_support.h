@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "astro/angles.h"
@@ -34,27 +31,6 @@ inline std::vector<double> sweep_instants(int count = 400) {
     jds.push_back(first + (last - first) * k / (count - 1) + 0.137 * (k % 7));
   }
   return jds;
-}
-
-/// Rows of a CSV fixture in SDRO_TEST_DATA, comment lines (#) and the header skipped.
-inline std::vector<std::vector<std::string>> read_fixture(const std::string& name) {
-  std::ifstream in(std::string(SDRO_TEST_DATA) + "/" + name);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    std::vector<std::string> cells;
-    std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, ',')) cells.push_back(cell);
-    rows.push_back(cells);
-  }
-  return rows;
 }
 
 }  // namespace sdro::testing

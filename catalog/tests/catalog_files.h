@@ -1,49 +1,17 @@
-// Small catalogue files for the tests: records built field by field, a
-// temporary data folder, and instants with up-to-date derived fields.
+// Small catalogue files for the tests: records built field by field, and
+// instants with up-to-date derived fields.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "astro/binary_io.h"
 #include "astro/derived_fields.h"
-#include "astro/file_io.h"
 #include "astro/instant.h"
 #include "astro/zeitort.h"
 
 namespace sdro::test {
-
-namespace fs = std::filesystem;
-
-/// A fresh folder under the system's temporary folder, removed afterwards.
-class tdata_folder {
- public:
-  explicit tdata_folder(const std::string& tag) {
-    static int serial = 0;
-    path_ = fs::temp_directory_path() /
-            ("sdro_catalog_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~tdata_folder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  void write(const std::string& name, const std::string& bytes) const {
-    write_file_atomically(path_ / name, bytes);
-  }
-  std::string read(const std::string& name) const { return read_whole_file(path_ / name).value_or(""); }
-
- private:
-  fs::path path_;
-};
 
 /// An instant in UT at a place, derived fields up to date (the mean local
 /// sidereal time, or the apparent one).

@@ -4,22 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "astro/angles.h"
 #include "catalog/tests/catalog_files.h"
+#include "testing/separation.h"
+#include "testing/shipped_data.h"
+#include "testing/suite_data.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
 
-using test::tdata_folder;
-
-double separation_arcsec(const tequatorial& a, double ra, double dec) {
-  const tvektor u = polar_to_cartesian(a.ra, a.dec, 1.0);
-  const tvektor v = polar_to_cartesian(ra, dec, 1.0);
-  return std::atan2(length(cross(u, v)), dot(u, v)) * kRadToDeg * 3600.0;
-}
+using testing::separation_arcsec;
+using testing::tfolder;
 
 std::unique_ptr<tstars> open(const std::filesystem::path& dir, const tzeitort& z, int level) {
   tstars_setup setup;
@@ -32,7 +31,7 @@ std::unique_ptr<tstars> open(const std::filesystem::path& dir, const tzeitort& z
 }
 
 TEST(SkyObjectLookup, StarsZoneStarsAndDeepSkyObjectsByTheirDesignations) {
-  tdata_folder dir("lookup");
+  tfolder dir("lookup");
   std::string stars;
   for (const auto& [name, magnitude] : {std::pair{"Sirius", 300}, {"Vega", 3}, {"Sirius", -146}}) {
     test::tstar_fields f;
@@ -86,33 +85,27 @@ TEST(SkyObjectLookup, StarsZoneStarsAndDeepSkyObjectsByTheirDesignations) {
 
 // The shipped star file against PyEphem's own catalogue of bright stars.
 TEST(SkyObjectLookup, BrightStarsOfTheShippedFileAgreeWithPyEphem) {
-  std::ifstream in(std::string(SDRO_TEST_DATA) + "/bright_stars_pyephem.csv");
-  std::string line;
+  const auto ref = testing::fixture("bright_stars_pyephem.csv");
   int compared = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream ss(line);
-    std::string name, when, field;
-    std::getline(ss, name, ',');
-    std::getline(ss, when, ',');
-    double v[6];
-    for (double& x : v) {
-      std::getline(ss, field, ',');
-      x = std::stod(field);
-    }
+  for (std::size_t row = 0; row < ref.size(); ++row) {
+    const std::string& name = ref.text(row, "name");
+    const std::string& when = ref.text(row, "ut");
+    const auto v = [&](const char* column) { return ref.num(row, column); };
     int year, month, day, hour, minute, second;
     std::sscanf(when.c_str(), "%d/%d/%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
     // Apparent places go with the apparent sidereal time (the option "uselast").
-    tzeitort z = test::instant(year, month, day, hour + minute / 60.0 + second / 3600.0, v[0], -v[1], true);
-    auto s = open(std::filesystem::path(SDRO_SOURCE_DIR) / "data", z, 60);
+    tzeitort z = test::instant(year, month, day, hour + minute / 60.0 + second / 3600.0, v("latitude"),
+                              -v("east_longitude"), true);
+    auto s = open(testing::shipped_data(), z, 60);
     ASSERT_TRUE(s);
     s->set_azimuth_origin(azimutNord);
     const tsky_object o = find_sky_object(*s, name, z, true);
     ASSERT_EQ(o.kind, tsky_object_kind::star) << name;
     // Two catalogues and two reductions: agreement to a second of arc.
-    EXPECT_LT(separation_arcsec(o.apparent, v[2], v[3]), 1.5) << name << " " << when;
-    EXPECT_NEAR(o.altitude, v[4], 1.5 / 3600.0) << name << " " << when;
-    EXPECT_LT(std::fabs(std::remainder(o.azimuth - v[5], 360.0)) * std::cos(v[4] * kDegToRad), 1.5 / 3600.0)
+    EXPECT_LT(separation_arcsec(o.apparent.ra, o.apparent.dec, v("ra_deg"), v("dec_deg")), 1.5) << name << " " << when;
+    EXPECT_NEAR(o.altitude, v("alt_deg"), 1.5 / 3600.0) << name << " " << when;
+    EXPECT_LT(std::fabs(std::remainder(o.azimuth - v("az_north_deg"), 360.0)) * std::cos(v("alt_deg") * kDegToRad),
+              1.5 / 3600.0)
         << name << " " << when;
     ++compared;
   }

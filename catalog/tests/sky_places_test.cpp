@@ -12,14 +12,13 @@
 #include "astro/horizontal.h"
 #include "astro/nutation.h"
 #include "catalog/tests/catalog_files.h"
+#include "testing/separation.h"
 
 namespace sdro {
 namespace {
 
 double separation_arcsec(const tequatorial& a, const tequatorial& b) {
-  const tvektor u = polar_to_cartesian(a.ra, a.dec, 1.0);
-  const tvektor v = polar_to_cartesian(b.ra, b.dec, 1.0);
-  return std::atan2(length(cross(u, v)), dot(u, v)) * kRadToDeg * 3600.0;
+  return testing::separation_arcsec(a.ra, a.dec, b.ra, b.dec);
 }
 
 // Places on a grid that includes both poles and right ascensions near 0/360.

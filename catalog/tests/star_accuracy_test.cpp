@@ -18,15 +18,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/horizontal.h"
 #include "catalog/stars.h"
 #include "catalog/tests/catalog_files.h"
+#include "testing/suite_data.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
@@ -38,28 +38,21 @@ constexpr double kKappa = 20.49552 * ERFA_DAS2R;
 struct tsample {
   std::string record;  // 40 bytes
   double ra2000, dec2000, pmra_cosd, pmdec;  // degrees, mas/yr
-  std::string name;
 };
 
 std::vector<tsample> read_sample() {
-  std::ifstream in(std::string(SDRO_TEST_DATA) + "/star_sample.csv");
+  const auto ref = testing::fixture("star_sample.csv");
   std::vector<tsample> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream ss(line);
-    std::string hex, field;
-    std::getline(ss, hex, ',');
+  for (std::size_t row = 0; row < ref.size(); ++row) {
+    const std::string& hex = ref.text(row, "record");
     tsample s;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
       s.record += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
-    double* values[] = {&s.ra2000, &s.dec2000, &s.pmra_cosd, &s.pmdec};
-    for (double* v : values) {
-      std::getline(ss, field, ',');
-      *v = std::stod(field);
-    }
-    std::getline(ss, s.name);
+    s.ra2000 = ref.num(row, "ra2000_deg");
+    s.dec2000 = ref.num(row, "dec2000_deg");
+    s.pmra_cosd = ref.num(row, "pmra_cosdec_mas_yr");
+    s.pmdec = ref.num(row, "pmdec_mas_yr");
     out.push_back(s);
   }
   return out;
@@ -147,7 +140,7 @@ class StarAccuracy : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     sample_ = new std::vector<tsample>(read_sample());
-    folder_ = new test::tdata_folder("accuracy");
+    folder_ = new testing::tfolder("accuracy");
     std::string stars;
     for (const tsample& s : *sample_) stars += s.record;
     folder_->write("sterne.dat", stars);
@@ -179,11 +172,11 @@ class StarAccuracy : public ::testing::Test {
   }
 
   static std::vector<tsample>* sample_;
-  static test::tdata_folder* folder_;
+  static testing::tfolder* folder_;
 };
 
 std::vector<tsample>* StarAccuracy::sample_ = nullptr;
-test::tdata_folder* StarAccuracy::folder_ = nullptr;
+testing::tfolder* StarAccuracy::folder_ = nullptr;
 
 const int kYears[] = {1950, 1968, 1987, 2000, 2013, 2031, 2050};
 

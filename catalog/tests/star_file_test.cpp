@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "catalog/tests/catalog_files.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
 
 using test::star_record;
-using test::tdata_folder;
+using testing::tfolder;
 using test::tstar_fields;
 
 // Magnitudes of a file sorted faintest first: 40 at 9.00, 30 at 7.00,
@@ -88,7 +89,7 @@ std::string sample_file() {
 }
 
 TEST(StarFile, LoadsTheTailOfTheLevelInFileOrder) {
-  tdata_folder dir("tail");
+  tfolder dir("tail");
   dir.write("sterne.dat", sample_file() + "trailing");  // trailing bytes are ignored
   tstar_file file = open_star_file(dir / "sterne.dat", 65);
   ASSERT_EQ(file.status, tstar_file_status::ok);
@@ -104,7 +105,7 @@ TEST(StarFile, LoadsTheTailOfTheLevelInFileOrder) {
 }
 
 TEST(StarFile, MissingOrEmptyFileIsReported) {
-  tdata_folder dir("missing");
+  tfolder dir("missing");
   EXPECT_EQ(open_star_file(dir / "sterne.dat", 60).status, tstar_file_status::missing_or_empty);
   dir.write("sterne.dat", std::string(39, '\0'));  // less than one record
   EXPECT_EQ(open_star_file(dir / "sterne.dat", 60).status, tstar_file_status::missing_or_empty);
@@ -134,7 +135,7 @@ TEST(StarRecord, FieldsAreCheckedAndClampedToTheirRange) {
 }
 
 TEST(StarFile, ADamagedRecordInTheLoadedTailMakesTheFileDamaged) {
-  tdata_folder dir("damaged");
+  tfolder dir("damaged");
   std::string bytes = sample_file();
   tstar_fields bad;
   bad.dec = 123.0f;

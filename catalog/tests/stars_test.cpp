@@ -13,12 +13,13 @@
 #include "astro/language.h"
 #include "catalog/file_range.h"
 #include "catalog/tests/catalog_files.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
 
 using test::instant;
-using test::tdata_folder;
+using testing::tfolder;
 
 constexpr float kUntouched = -999.0f;
 const std::vector<std::int32_t> kMagnitudes = {900, 800, 700, 651, 650, 649, 600, 500, 400, 300};
@@ -55,13 +56,13 @@ std::string nebula_file(std::uint8_t year) {
   return out;
 }
 
-void write_catalogue(const tdata_folder& dir, int year, std::size_t line_points = 600) {
+void write_catalogue(const tfolder& dir, int year, std::size_t line_points = 600) {
   dir.write("sterne.dat", star_file(year_byte(year)));
   dir.write("linien.dat", test::line_file(line_points, year));
   dir.write("nebel_ext.dat", nebula_file(year_byte(year)));
 }
 
-std::unique_ptr<tstars> open(const tdata_folder& dir, const tzeitort& z, tstars_setup setup = {}) {
+std::unique_ptr<tstars> open(const tfolder& dir, const tzeitort& z, tstars_setup setup = {}) {
   setup.data_directory = dir.path();
   tstars_status status = tstars_status::ok;
   auto stars = tstars::create(setup, z, status);
@@ -110,7 +111,7 @@ TEST(Stars, AMissingOrEmptyFileIsFatalWithItsOwnMessage) {
   };
   const tzeitort z = instant(2000, 6, 1);
   for (const Case& c : cases) {
-    tdata_folder dir("fatal");
+    tfolder dir("fatal");
     write_catalogue(dir, 2000);
     if (c.harm == empty) {
       dir.write(c.file, "");
@@ -143,7 +144,7 @@ TEST(Stars, ForeignBytesInAnyFileAreRefusedWithoutHarm) {
   const tzeitort z = instant(2000, 6, 1);
   for (const char* file : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) {
     for (int round = 0; round < 20; ++round) {
-      tdata_folder dir("foreign");
+      tfolder dir("foreign");
       write_catalogue(dir, 2000);
       std::string bytes(40 * 48, '\0');
       for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
@@ -163,7 +164,7 @@ TEST(Stars, ForeignBytesInAnyFileAreRefusedWithoutHarm) {
 }
 
 TEST(Stars, TheFirstStartInANewYearRewritesTheFilesOnceAndAtomically) {
-  tdata_folder dir("refresh");
+  tfolder dir("refresh");
   write_catalogue(dir, 2000);
   const std::string old_stars = dir.read("sterne.dat");
   const std::string old_lines = dir.read("linien.dat");
@@ -202,7 +203,7 @@ TEST(Stars, TheFirstStartInANewYearRewritesTheFilesOnceAndAtomically) {
 }
 
 TEST(Stars, LoadingAgainKeepsTheAddressAndAFailureLeavesNothing) {
-  tdata_folder dir("reload");
+  tfolder dir("reload");
   write_catalogue(dir, 2000);
   const tzeitort z = instant(2000, 6, 1);
   tstars_setup setup;
@@ -224,7 +225,7 @@ TEST(Stars, LoadingAgainKeepsTheAddressAndAFailureLeavesNothing) {
 }
 
 TEST(Stars, ARebuildDoesNotCheckTheStarFileYear) {
-  tdata_folder dir("rebuild");
+  tfolder dir("rebuild");
   write_catalogue(dir, 2024);
   dir.write("sterne.dat", star_file(year_byte(2000)));
   const std::string before = dir.read("sterne.dat");
@@ -241,7 +242,7 @@ struct tplaces {
 };
 
 tplaces places_after_first_pass(bool writable, int& notices) {
-  tdata_folder dir(writable ? "writable" : "readonly");
+  tfolder dir(writable ? "writable" : "readonly");
   write_catalogue(dir, 2000);
   const std::string before = dir.read("sterne.dat") + dir.read("linien.dat") + dir.read("nebel_ext.dat");
   const tzeitort z = instant(2030, 1, 1);
@@ -270,7 +271,7 @@ TEST(Stars, AReadOnlyDataFolderIsLeftAloneAndThePlacesAreStillOfDate) {
 }
 
 TEST(Stars, TheRecomputePositionsTheMagnitudeBandOnly) {
-  tdata_folder dir("band");
+  tfolder dir("band");
   write_catalogue(dir, 2000);
   tstars_setup setup;
   setup.level = 90;
@@ -299,7 +300,7 @@ TEST(Stars, TheRecomputePositionsTheMagnitudeBandOnly) {
 }
 
 TEST(Stars, ApparentPlacesFollowTheAberrationOption) {
-  tdata_folder dir("apparent");
+  tfolder dir("apparent");
   write_catalogue(dir, 2000);
   const tzeitort z = instant(2020, 9, 1);
   auto s = open(dir, z);
@@ -341,7 +342,7 @@ TEST(Stars, LineHorizonCoversTheRangesTheChartDrawsAndNoMore) {
       {true, false, 0, true, 14000, 1, 13649},
   };
   for (const Case& c : cases) {
-    tdata_folder dir("lines");
+    tfolder dir("lines");
     write_catalogue(dir, 2000, c.points);
     auto s = open(dir, instant(2000, 6, 1));
     ASSERT_EQ(s->line_count(), std::min<std::size_t>(c.points, 13649));
@@ -366,7 +367,7 @@ TEST(Stars, LineHorizonCoversTheRangesTheChartDrawsAndNoMore) {
 }
 
 TEST(Stars, LinePointsGetTheirHorizontalPlaceForTheCurrentFrameOnDemand) {
-  tdata_folder dir("lines_on_demand");
+  tfolder dir("lines_on_demand");
   write_catalogue(dir, 2000, 9000);
   auto s = open(dir, instant(2000, 6, 1));
   trecompute_request r = request(-400, 500);
@@ -394,7 +395,7 @@ TEST(Stars, LinePointsGetTheirHorizontalPlaceForTheCurrentFrameOnDemand) {
 }
 
 TEST(Stars, ConstellationLabelsOfDateAreTruncatedTowardZero) {
-  tdata_folder dir("labels");
+  tfolder dir("labels");
   write_catalogue(dir, 2000);
   auto s = open(dir, instant(2024, 1, 1));
   s->RecomputePositions(request(-400, 500));
@@ -411,7 +412,7 @@ TEST(Stars, ConstellationLabelsOfDateAreTruncatedTowardZero) {
 TEST(Stars, TheRecomputeReadsNoFileAndNeedsNoEventLoop) {
   // The whole pass is plain computation: removing the data files after the
   // creation changes nothing, and the only callback is the progress gauge.
-  tdata_folder dir("noevents");
+  tfolder dir("noevents");
   write_catalogue(dir, 2000);
   auto s = open(dir, instant(2000, 6, 1));
   std::filesystem::remove_all(dir.path());

@@ -9,11 +9,12 @@
 
 #include "astro/language.h"
 #include "catalog/tests/catalog_files.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
 
-using test::tdata_folder;
+using testing::tfolder;
 using test::zone_record;
 
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
@@ -82,7 +83,7 @@ class ZoneFiles : public ::testing::Test {
     r.limit = limit;
     return r;
   }
-  tdata_folder dir_{"zones"};
+  tfolder dir_{"zones"};
   tzeitort z_;
 };
 

@@ -50,22 +50,6 @@ PixelRect SpanSet::bounds() const {
   return b;
 }
 
-SpanSet SpanSet::clipped(const PixelRect& box) const {
-  const int y0 = std::max(top_, box.top);
-  const int y1 = std::min(bottom(), box.bottom);
-  SpanSet out(y0);
-  std::vector<Span> row_spans;
-  for (int y = y0; y < y1; ++y) {
-    row_spans.clear();
-    for (const Span& s : row(y)) {
-      const Span c{std::max(s.x0, box.left), std::min(s.x1, box.right)};
-      if (c.x1 > c.x0) row_spans.push_back(c);
-    }
-    out.append_row(row_spans);
-  }
-  return out;
-}
-
 namespace {
 
 bool apply(RegionOp op, bool in_a, bool in_b) {

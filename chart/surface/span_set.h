@@ -46,9 +46,6 @@ class SpanSet {
   /// The smallest rectangle holding every pixel (empty for an empty set).
   PixelRect bounds() const;
 
-  /// The part of the set inside the rectangle.
-  SpanSet clipped(const PixelRect& box) const;
-
   friend bool operator==(const SpanSet&, const SpanSet&) = default;
 
  private:

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "cli/tests/parsed.h"
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 #include "astro/file_io.h"
 #include "astro/language.h"
 

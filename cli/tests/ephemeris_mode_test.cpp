@@ -3,46 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "cli/ephemeris_mode.h"
 #include "cli/tests/parsed.h"
-#include "state/tests/test_folder.h"
 #include "astro/bodies.h"
 #include "astro/delta_t.h"
-#include "astro/file_io.h"
 #include "astro/language.h"
 #include "ephem/ephemeris_row.h"
 #include "ephem/theory_libraries.h"
+#include "testing/fresh_folder.h"
+#include "testing/program_run.h"
+#include "testing/text_split.h"
 
 namespace sdro {
 namespace {
 
-struct trun {
-  int code = -1;
-  std::string out, err;
-};
+using testing::fields_of;
+using testing::lines_of;
+using testing::tprogram_run;
 
-trun run(const std::string& args) {
-  const auto dir = sdro::testing::fresh_folder();
-  const std::string cmd = "'" SDRO_PROGRAM "' " + args + " >'" + (dir / "out.txt").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-  trun r;
-  const int status = std::system(cmd.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = read_whole_file(dir / "out.txt").value_or("");
-  r.err = read_whole_file(dir / "err.txt").value_or("");
-  return r;
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::stringstream s(text);
-  for (std::string p; std::getline(s, p, sep);) parts.push_back(p);
-  return parts;
+tprogram_run run(const std::string& args) {
+  return testing::run_program(SDRO_PROGRAM, args, testing::fresh_folder());
 }
 
 ttheoriewahl vsop87d() {
@@ -53,11 +36,11 @@ ttheoriewahl vsop87d() {
 
 TEST(EphemerisMode, PrintsTheChartsNumbersForEveryInstant) {
   if (vsop87d().planet_theory != theorie_vsop87d) GTEST_SKIP() << "plantheod is a placeholder";
-  const trun r = run("--ephemeris Mars --from 2024-03-01 --to 2024-03-03 --step 1 "
-                     "--place 51.5,-0.1,20 --theory vsop87d");
+  const tprogram_run r = run("--ephemeris Mars --from 2024-03-01 --to 2024-03-03 --step 1 "
+                             "--place 51.5,-0.1,20 --theory vsop87d");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  const auto lines = split(r.out, '\n');
+  const auto lines = lines_of(r.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], ephemeris_csv_header(true));
   // The same numbers as the library gives for the place 0.1° WEST.
@@ -65,32 +48,32 @@ TEST(EphemerisMode, PrintsTheChartsNumbersForEveryInstant) {
   for (int k = 0; k < 3; ++k) {
     const double jd = 2460370.5 + k;
     EXPECT_EQ(lines[1 + k], ephemeris_csv_line(ephemeris_row(mars, vsop87d(), jd, delta_t(jd), place)));
-    EXPECT_EQ(split(lines[1 + k], ',').size(), 15u);
+    EXPECT_EQ(fields_of(lines[1 + k]).size(), 15u);
   }
   EXPECT_EQ(lines[1].substr(0, 24), "2024-03-01T00:00:00.000,");
 }
 
 TEST(EphemerisMode, GermanNamesZonesAndTheEquinox) {
   // An instant with a zone is converted to UT; the Moon has kilometres.
-  trun r = run("--ephemeris mond --from 2024-03-01T01:00+01:00 --to 2024-03-01T01:00+01:00 --moon brown");
+  tprogram_run r = run("--ephemeris mond --from 2024-03-01T01:00+01:00 --to 2024-03-01T01:00+01:00 --moon brown");
   ASSERT_EQ(r.code, 0) << r.err;
-  auto lines = split(r.out, '\n');
+  auto lines = lines_of(r.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].substr(0, 24), "2024-03-01T00:00:00.000,");
-  EXPECT_FALSE(split(lines[1], ',')[7].empty());
+  EXPECT_FALSE(fields_of(lines[1])[7].empty());
   // The March equinox of 2024 fell at 03:06 UT: the Sun's apparent
   // longitude is 0° then (it moves 2.5" a minute).
   r = run("--ephemeris Sonne --from 2024-03-20T03:06Z --to 2024-03-20T03:06Z");
   ASSERT_EQ(r.code, 0) << r.err;
-  lines = split(r.out, '\n');
+  lines = lines_of(r.out);
   ASSERT_EQ(lines.size(), 2u);
-  const double lon = std::stod(split(lines[1], ',')[8]);
+  const double lon = std::stod(fields_of(lines[1])[8]);
   EXPECT_LT(std::min(lon, 360.0 - lon) * 3600.0, 40.0) << lon;
   // A step that does not divide the interval exactly in binary still
   // reaches --to: every 6 minutes from 03:00 to 03:12 is three rows.
   r = run("--ephemeris Sun --from 2024-03-20T03:00Z --to 2024-03-20T03:12Z --step 0.004166666667");
   ASSERT_EQ(r.code, 0) << r.err;
-  lines = split(r.out, '\n');
+  lines = lines_of(r.out);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3].substr(0, 23), "2024-03-20T03:12:00.000");
 }
@@ -113,7 +96,7 @@ TEST(EphemerisMode, BadInputIsAMessageAndNoOutput) {
       {"--ephemeris Pluto --from 1850-01-01 --to 1851-01-01", "1890 to 2100"},
   };
   for (const auto& c : cases) {
-    const trun r = run(c.args);
+    const tprogram_run r = run(c.args);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
@@ -144,7 +127,7 @@ TEST(EphemerisMode, AnUnusableTheoryIsRefused) {
   cl = testing::parsed({"--ephemeris", "Moon", "--from", "2024-01-01", "--to", "2024-01-02"});
   std::ostringstream ok_out, ok_err;
   EXPECT_EQ(run_ephemeris(cl, ok_out, ok_err), 0) << ok_err.str();
-  EXPECT_EQ(split(ok_out.str(), '\n').size(), 3u);
+  EXPECT_EQ(lines_of(ok_out.str()).size(), 3u);
 }
 
 TEST(EphemerisMode, TargetsByEnglishAndGermanNames) {

@@ -5,7 +5,7 @@
 
 #include "cli/render_options.h"
 #include "cli/tests/parsed.h"
-#include "engine/tests/sky_engine_fixture.h"
+#include "engine/tests/sky_engine.h"
 
 namespace sdro {
 namespace {

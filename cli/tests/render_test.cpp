@@ -4,56 +4,32 @@
 
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "state/config_file.h"
-#include "state/tests/test_folder.h"
 #include "astro/file_io.h"
+#include "cli/tests/program_test.h"
+#include "state/config_file.h"
 
 namespace sdro {
 namespace {
 
-struct trun {
-  int code = -1;
-  std::string out, err;
-};
+using testing::tprogram_run;
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
-    dir = sdro::testing::fresh_folder();
+    ProgramTest::SetUp();
     data = dir / "data";
-    std::filesystem::create_directories(data);
-    // The shipped catalogue files: the program does not start without them.
-    const std::filesystem::path shipped = std::filesystem::path(SDRO_SOURCE_DIR) / "data";
-    std::filesystem::copy_file(shipped / "sterne.dat", data / "Sterne.dat");
-    std::filesystem::copy_file(shipped / "linien.dat", data / "linien.dat");
-    std::filesystem::copy_file(shipped / "nebel_ext.dat", data / "nebel_ext.dat");
-    ini = dir / "settings" / "sdro32.ini";
+    testing::copy_catalogues(data);  // the program does not start without them
   }
-  trun run(const std::string& args) const {
-    const std::string cmd = "cd '" + dir.string() + "' && QT_QPA_PLATFORM=offscreen '" SDRO_PROGRAM "' " +
-                            args + " >'" + (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-    trun r;
-    const int status = std::system(cmd.c_str());
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = read_whole_file(dir / "out.txt").value_or("");
-    r.err = read_whole_file(dir / "err.txt").value_or("");
-    return r;
-  }
-  std::string common() const { return "--datadir '" + data.string() + "' --ini '" + ini.string() + "'"; }
-
-  std::filesystem::path dir, data, ini;
+  std::filesystem::path data;
 };
 
 TEST_F(RenderTest, WritesAPngOfTheChartSizeAndPrintsTheStatus) {
   const auto png = dir / "chart.png";
-  const trun r = run("--render '" + png.string() + "' --size 300 --date 2024-03-15T20:00Z --place 51.5,-0.1,20 " +
-                     common());
+  const tprogram_run r =
+      run("--render '" + png.string() + "' --size 300 --date 2024-03-15T20:00Z --place 51.5,-0.1,20" + on(data));
   ASSERT_EQ(r.code, 0) << r.err;
   const QImage image(QString::fromStdString(png.string()));
   ASSERT_FALSE(image.isNull());
@@ -76,7 +52,7 @@ TEST_F(RenderTest, AppliesAConfigurationFile) {
   k.grenzgroessesterne = 620;
   tscripted_messages quiet;
   ASSERT_TRUE(write_config_file(dir / "wien.kcf", encode_record(k), quiet));
-  const trun r = run("--render chart.png --config wien.kcf " + common());
+  const tprogram_run r = run("--render chart.png --config wien.kcf " + on(data));
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("Wien"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("6.2 mag"), std::string::npos) << r.out;
@@ -94,17 +70,17 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
     const char* message;
   };
   const tcase cases[] = {
-      {"--datadir '" + (dir / "none").string() + "' --ini '" + ini.string() + "'", 1, "seems to be corrupt"},
-      {common() + " --config damaged.kcf", 1, "\"kartenart\" is out of range"},
-      {common() + " --config foreign.kcf", 1, "This is no Configuration File"},
-      {common() + " --config missing.kcf", 1, "configuration file not found: missing.kcf"},
-      {common() + " --date 2024-02-30T00:00", 2, "--date 2024-02-30T00:00"},
-      {common() + " --place 95,0", 2, "--place 95,0"},
-      {common() + " --size 20", 2, "--size 20"},
-      {common() + " --frobnicate", 2, "unknown option --frobnicate"},
+      {on(dir / "none"), 1, "seems to be corrupt"},
+      {on(data) + " --config damaged.kcf", 1, "\"kartenart\" is out of range"},
+      {on(data) + " --config foreign.kcf", 1, "This is no Configuration File"},
+      {on(data) + " --config missing.kcf", 1, "configuration file not found: missing.kcf"},
+      {on(data) + " --date 2024-02-30T00:00", 2, "--date 2024-02-30T00:00"},
+      {on(data) + " --place 95,0", 2, "--place 95,0"},
+      {on(data) + " --size 20", 2, "--size 20"},
+      {on(data) + " --frobnicate", 2, "unknown option --frobnicate"},
   };
   for (const auto& c : cases) {
-    const trun r = run("--render chart.png " + c.args);
+    const tprogram_run r = run("--render chart.png " + c.args);
     EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.png")) << c.args;
@@ -138,7 +114,7 @@ TEST_F(RenderTest, MessagesFollowTheLanguageOfTheSettingsFile) {
   for (const int language : {0, 1}) {
     ASSERT_TRUE(write_file_atomically(ini, "[Settings]\nFirstRun=0\nLanguage=" + std::to_string(language) + "\n"));
     for (const tcase& c : cases) {
-      const trun r = run(c.args + " --datadir '" + data.string() + "'");
+      const tprogram_run r = run(c.args + " --datadir '" + data.string() + "'");
       EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
       EXPECT_EQ(r.out, "") << c.args;
       const char* wanted = language == 0 ? c.german : c.english;

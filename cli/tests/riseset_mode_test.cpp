@@ -2,19 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/riseset_mode.h"
 #include "cli/tests/parsed.h"
-#include "state/tests/test_folder.h"
+#include "cli/tests/program_test.h"
 #include "astro/calendar.h"
 #include "astro/language.h"
+#include "testing/text_split.h"
 
 namespace sdro {
 namespace {
+
+using testing::lines_of;
 
 /// --riseset with its values, parsed; "" or the first message.
 struct triseset_run {
@@ -28,13 +30,6 @@ triseset_run riseset(std::string_view body, std::string_view from, std::string_v
   triseset_run run{riseset_arguments(r.options), {}};
   run.error = run.arguments.error;
   return run;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::stringstream s(text);
-  for (std::string line; std::getline(s, line);) out.push_back(line);
-  return out;
 }
 
 TEST(RisesetArguments, RefusesBadValuesWithTheirFlag) {
@@ -72,7 +67,7 @@ TEST(RisesetTable, RowsPerDayAndBody) {
   ASSERT_TRUE(q);
   std::ostringstream out;
   write_riseset_table(out, *q, {}, kDefaultReferenceAltitudes);
-  const auto rows = lines(out.str());
+  const auto rows = lines_of(out.str());
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[0], kRisesetHeader);
   // Tromsø in June: the Sun never reaches the twilight altitudes.
@@ -85,7 +80,7 @@ TEST(RisesetTable, RowsPerDayAndBody) {
   std::ostringstream sun;
   write_riseset_table(sun, *q, {}, kDefaultReferenceAltitudes);
   // Rise 05:06:45, transit 13:24:04, set 21:41:27 local (PyEphem: 05:06:49, 13:24:04, 21:41:24).
-  const std::string row = lines(sun.str()).at(1);
+  const std::string row = lines_of(sun.str()).at(1);
   EXPECT_EQ(row.substr(0, 15), "2024-06-18,sun,");
   EXPECT_NE(row.find(",2024-06-18T03:06:"), std::string::npos) << row;
   EXPECT_NE(row.find(",2024-06-18T05:06:"), std::string::npos) << row;
@@ -105,31 +100,21 @@ TEST(RisesetTable, IsoInstants) {
   EXPECT_EQ(iso_instant(calendar_to_jd(4, 10, 1582, 23.0), 2.0), "1582-10-15T01:00:00+02:00");
 }
 
-/// Runs the program; returns its exit code and standard output.
-std::pair<int, std::string> run(const std::string& arguments) {
-  const std::string command = "QT_QPA_PLATFORM=offscreen " + std::string(SDRO_PROGRAM) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string text;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
-}
+using RisesetProgram = testing::ProgramTest;
 
-TEST(RisesetProgram, WritesTheTableInTheLanguageOfTheSettings) {
-  const auto dir = sdro::testing::fresh_folder();
-  std::ofstream(dir / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=0\n";
-  const std::string common = " --ini " + (dir / "sdro32.ini").string() + " --datadir " + SDRO_SOURCE_DIR + "/data";
-  const auto [code, text] = run("--riseset moon --from 2024-01-03 --to 2024-01-04 --place 51.19,9.30 --zone 1" + common);
-  ASSERT_EQ(code, 0);
-  const auto rows = lines(text);
+TEST_F(RisesetProgram, WritesTheTableInTheLanguageOfTheSettings) {
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini) << "[Settings]\nFirstRun=0\nLanguage=0\n";
+  const auto moon = run("--riseset moon --from 2024-01-03 --to 2024-01-04 --place 51.19,9.30 --zone 1" + shipped());
+  ASSERT_EQ(moon.code, 0);
+  const auto rows = lines_of(moon.out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], kRisesetHeader);
   EXPECT_EQ(rows[1].substr(0, 17), "2024-01-03,moon,,");  // no moonrise that day
-  const auto polar = run("--riseset sun --from 2024-12-21 --to 2024-12-21 --place 69.65,18.96 --zone 1" + common);
-  ASSERT_EQ(polar.first, 0);
-  EXPECT_EQ(lines(polar.second).at(1), "2024-12-21,sun,,,,,,,,unsichtbar");  // polar night
-  EXPECT_EQ(run("--riseset sun --from 2024-01-01 --to 2024-01-02 --place 95,0" + common).first, 2);
+  const auto polar = run("--riseset sun --from 2024-12-21 --to 2024-12-21 --place 69.65,18.96 --zone 1" + shipped());
+  ASSERT_EQ(polar.code, 0);
+  EXPECT_EQ(lines_of(polar.out).at(1), "2024-12-21,sun,,,,,,,,unsichtbar");  // polar night
+  EXPECT_EQ(run("--riseset sun --from 2024-01-01 --to 2024-01-02 --place 95,0" + shipped()).code, 2);
 }
 
 }  // namespace

@@ -10,12 +10,10 @@
 #include "engine/animation/animator.h"
 #include "astro/calendar.h"
 #include "astro/language.h"
-#include "engine/tests/bodies_engine.h"
+#include "engine/tests/sky_engine_fixture.h"
 
 namespace sdro {
 namespace {
-
-using testing::BodiesEngine;
 
 struct tview : tanimation_view {
   int started = 0, stopped = 0, interval = 0;
@@ -29,13 +27,8 @@ struct tview : tanimation_view {
   void interval_changed(int ms) override { interval = ms; }
 };
 
-class Animator : public ::testing::Test {
+class Animator : public testing::SharedSkyEngine<testing::kWithBodies> {
  protected:
-  static void SetUpTestSuite() { sky_ = new BodiesEngine(); }
-  static void TearDownTestSuite() {
-    delete sky_;
-    sky_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
     saved_ = sky_->k();
@@ -60,13 +53,11 @@ class Animator : public ::testing::Test {
     return steps;
   }
 
-  static BodiesEngine* sky_;
   LanguageScope german_{german};
   tkonfiguration saved_;
   tview view_;
   tanimator animator_{sky_->engine()};
 };
-BodiesEngine* Animator::sky_ = nullptr;
 
 TEST_F(Animator, StopsByItselfAfterTheGivenNumberOfSteps) {
   a().zurueck = false;

@@ -9,13 +9,11 @@
 #include <cmath>
 
 #include "catalog/stars.h"
-#include "engine/tests/bodies_engine.h"
+#include "engine/tests/sky_engine_fixture.h"
 #include "chart/surface/colour.h"
 
 namespace sdro {
 namespace {
-
-using testing::BodiesEngine;
 
 constexpr double kAuKm = 149597870.7;
 constexpr double kJupiterRadiusKm = 71492.0;
@@ -25,16 +23,11 @@ constexpr double kSunRadiusKm = 695700.0;
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr tfarbe kLitEdge = tfarbe::rgb(255, 255, 0);  // colour 37 of the start-up table
 
-class BodiesChart : public ::testing::Test {
+class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
  protected:
-  static void SetUpTestSuite() { sky_ = new BodiesEngine(); }
-  static void TearDownTestSuite() {
-    delete sky_;
-    sky_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
-    ASSERT_NE(sky_->stars(), nullptr);
+    ASSERT_NE(sky_->catalogue(), nullptr);
     saved_ = sky_->k();
     sky_->k().kartengroesse = 1170;
   }
@@ -84,10 +77,8 @@ class BodiesChart : public ::testing::Test {
     return sky_->bodies().bodies()[body].phys.diameter * scale;  // the Moon's semi-diameter, degrees
   }
 
-  static BodiesEngine* sky_;
   tkonfiguration saved_;
 };
-BodiesEngine* BodiesChart::sky_ = nullptr;
 
 TEST_F(BodiesChart, ZoomChartDiscsHaveTheBodiesTrueSize) {
   // 1170 pixels per degree on a zoom chart of 0.5° radius.
@@ -134,7 +125,7 @@ TEST_F(BodiesChart, TheMoonCoversTheSun) {
   sky_->set_utc(2024, 4, 8, 18.0 + 10.0 / 60, 32.78, -96.80);
   sky_->zoom_on(sonne, 1.0);
   sky_->draw("solar_eclipse");
-  const tkoerperposition& moon = sky_->stars()->bodies()[mond];
+  const tkoerperposition& moon = sky_->catalogue()->bodies()[mond];
   ASSERT_GT(moon.x, 0);
   EXPECT_EQ(pixel(moon.x, moon.y), farbe::grau) << "the new Moon, filled, over the Sun";
   int yellow = 0;
@@ -146,7 +137,7 @@ TEST_F(BodiesChart, VenusInFrontOfTheSunIsDrawn) {
   sky_->set_utc(2012, 6, 6, 1.5, -33.87, 151.21);
   sky_->zoom_on(sonne, 0.5);
   sky_->draw("venus_transit");
-  const tkoerperposition& v = sky_->stars()->bodies()[venus];
+  const tkoerperposition& v = sky_->catalogue()->bodies()[venus];
   ASSERT_GT(v.x, 0);
   EXPECT_NE(pixel(v.x, v.y), farbe::gelb) << "the dark disc of Venus on the Sun";
   EXPECT_EQ(pixel(v.x + 40, v.y), farbe::gelb);
@@ -189,7 +180,7 @@ TEST_F(BodiesChart, HorizonChartKeepsWhereEachBodyWasDrawn) {
   sky_->k().kartenart = 200;
   sky_->k().kartenunterart = 0;
   sky_->draw("horizon");
-  const tkoerperslots& records = sky_->stars()->bodies();
+  const tkoerperslots& records = sky_->catalogue()->bodies();
   EXPECT_EQ(records[sonne].x, -10) << "below the horizon";
   for (int body : {mond, jupiter}) {
     ASSERT_GT(records[body].x, 0) << body;
@@ -211,7 +202,7 @@ TEST_F(BodiesChart, TrackPointsTakeThePlaceOfTheBodies) {
   const tkoerperdaten moon = sky_->bodies().bodies()[mond];
   add_track_point(sky_->bodies().track(), {"Mond", moon.ra, moon.dec, 2024, 2460325.25});
   sky_->draw("track_overview");
-  EXPECT_EQ(sky_->stars()->bodies()[mond].x, -10) << "no live bodies while a track file is open";
+  EXPECT_EQ(sky_->catalogue()->bodies()[mond].x, -10) << "no live bodies while a track file is open";
   const tprojektion p = *sky_chart(sky_->engine())->projection(sky_->engine());
   const PixelPoint at = p.overview_pixel(moon.ra, moon.dec);
   EXPECT_EQ(pixel(at.x, at.y), tfarbe::from_value(static_cast<std::uint32_t>(sky_->k().farben[35])));

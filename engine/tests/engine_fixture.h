@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 
 namespace sdro::testing {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 
 namespace sdro {
 namespace {

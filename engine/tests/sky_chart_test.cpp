@@ -14,15 +14,9 @@ namespace {
 
 using testing::kKassel;
 using testing::kSydney;
-using testing::SkyEngine;
 
-class SkyChart : public ::testing::Test {
+class SkyChart : public testing::SharedSkyEngine<> {
  protected:
-  static void SetUpTestSuite() { sky_ = new SkyEngine(); }
-  static void TearDownTestSuite() {
-    delete sky_;
-    sky_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
     ASSERT_NE(sky_->catalogue(), nullptr);
@@ -47,9 +41,7 @@ class SkyChart : public ::testing::Test {
     for (const tsternrecord& s : sky_->catalogue()->stars()) n += s.x != -10;
     return n;
   }
-  static SkyEngine* sky_;
 };
-SkyEngine* SkyChart::sky_ = nullptr;
 
 TEST_F(SkyChart, KasselInWinterHasPolarisAtItsLatitudeAndOrionInTheSouth) {
   sky_->set(kKassel, 2024, 1, 15, 22.0);

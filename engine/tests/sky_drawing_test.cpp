@@ -29,15 +29,9 @@ namespace sdro {
 namespace {
 
 using testing::kKassel;
-using testing::SkyEngine;
 
-class SkyDrawing : public ::testing::Test {
+class SkyDrawing : public testing::SharedSkyEngine<> {
  protected:
-  static void SetUpTestSuite() { sky_ = new SkyEngine(); }
-  static void TearDownTestSuite() {
-    delete sky_;
-    sky_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
     ASSERT_NE(sky_->catalogue(), nullptr);
@@ -71,11 +65,9 @@ class SkyDrawing : public ::testing::Test {
     return none;
   }
 
-  static SkyEngine* sky_;
   tkonfiguration saved_;
   std::unique_ptr<RecordingSurface> recording_;
 };
-SkyEngine* SkyDrawing::sky_ = nullptr;
 
 bool blit_at(const RecordingSurface& s, PixelPoint corner) {
   for (const DrawCall* c : s.calls_of(DrawOp::bit_blt)) {

@@ -11,13 +11,12 @@
 #include "engine/animation/track_session.h"
 #include "astro/file_io.h"
 #include "astro/language.h"
-#include "engine/tests/bodies_engine.h"
+#include "engine/tests/sky_engine_fixture.h"
 
 namespace sdro {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BodiesEngine;
 
 struct tdialogs : ttrack_dialogs {
   std::optional<fs::path> open, save;
@@ -29,26 +28,18 @@ struct tdialogs : ttrack_dialogs {
   }
 };
 
-class TrackSession : public ::testing::Test {
+class TrackSession : public testing::SharedSkyEngine<testing::kWithBodies> {
  protected:
-  static void SetUpTestSuite() { sky_ = new BodiesEngine(); }
-  static void TearDownTestSuite() {
-    delete sky_;
-    sky_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
     saved_ = sky_->k();
     sky_->k().kartengroesse = 200;
     sky_->messages().clear();
-    folder_ = fs::temp_directory_path() / ("sdro_tracks_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
   }
   void TearDown() override {
     sky_->engine().set_bahndatei_offen(false);
     sky_->bodies().track().clear();
     sky_->k() = saved_;
-    fs::remove_all(folder_);
   }
   tengine& e() { return sky_->engine(); }
   tbahnliste& track() { return sky_->bodies().track(); }
@@ -58,14 +49,13 @@ class TrackSession : public ::testing::Test {
     session_.mark_unsaved();
   }
 
-  static BodiesEngine* sky_;
   LanguageScope german_{german};
   tkonfiguration saved_;
-  fs::path folder_;
+  testing::tfolder tracks_{"tracks"};
+  const fs::path folder_ = tracks_.path();
   tdialogs dialogs_;
   ttrack_session session_{sky_->engine(), sky_->bodies().track()};
 };
-BodiesEngine* TrackSession::sky_ = nullptr;
 
 TEST_F(TrackSession, NewFilePutsTheBodiesAsideUntilItIsClosed) {
   session_.new_file(dialogs_);

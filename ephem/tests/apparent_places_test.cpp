@@ -11,18 +11,15 @@
 #include "astro/angles.h"
 #include "ephem/body_positions.h"
 #include "ephem/sun_moon.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/separation.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
 
 constexpr double kAuKm = 149597870.7;
 
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
-  const tvektor a = polar_to_cartesian(ra1, dec1, 1.0);
-  const tvektor b = polar_to_cartesian(ra2, dec2, 1.0);
-  return 2.0 * std::asin(std::fmin(1.0, length(a - b) / 2.0)) * kRadToDeg * 3600.0;
-}
+using testing::separation_arcsec;
 
 struct Body {
   tkoerper body;
@@ -30,7 +27,7 @@ struct Body {
 };
 
 TEST(ApparentPlaces, OwnSeriesAgreeWithPyEphemWithinTheSeriesAccuracy) {
-  const testing::Fixture ref("apparent_places_pyephem.csv");
+  const auto ref = testing::fixture("apparent_places_pyephem.csv");
   const std::map<std::string, Body> bodies = {
       {"sun", {sonne, 0}},         {"moon", {mond, 0}},        {"mercury", {merkur, 2.4}},
       {"venus", {venus, 1.2}},     {"mars", {mars, 1.6}},      {"jupiter", {jupiter, 3.0}},

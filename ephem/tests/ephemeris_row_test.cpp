@@ -11,17 +11,14 @@
 #include "astro/angles.h"
 #include "astro/bodies.h"
 #include "ephem/ephemeris_row.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/separation.h"
+#include "testing/suite_data.h"
 #include "ephem/theory_libraries.h"
 
 namespace sdro {
 namespace {
 
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
-  const tvektor a = polar_to_cartesian(ra1, dec1, 1.0);
-  const tvektor b = polar_to_cartesian(ra2, dec2, 1.0);
-  return 2.0 * std::asin(std::fmin(1.0, length(a - b) / 2.0)) * kRadToDeg * 3600.0;
-}
+using testing::separation_arcsec;
 
 TEST(EphemerisRow, TopocentricAndHorizontalAgreeWithPyEphem) {
   const tlibraryusability u = identify_theory_libraries();
@@ -35,7 +32,7 @@ TEST(EphemerisRow, TopocentricAndHorizontalAgreeWithPyEphem) {
       {"sun", sonne},     {"moon", mond},       {"mercury", merkur}, {"venus", venus},
       {"mars", mars},     {"jupiter", jupiter}, {"saturn", saturn},  {"uranus", uranus},
       {"neptune", neptun}, {"pluto", pluto}};
-  const testing::Fixture ref("topocentric_pyephem.csv");
+  const auto ref = testing::fixture("topocentric_pyephem.csv");
   std::map<std::string, double> worst_place, worst_horizon;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const std::string name = ref.text(i, "body");

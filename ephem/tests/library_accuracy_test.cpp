@@ -16,7 +16,8 @@
 #include "ephem/moon_series.h"
 #include "ephem/planet_geocentric.h"
 #include "ephem/sun_moon.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/separation.h"
+#include "testing/suite_data.h"
 #include "ephem/theory_libraries.h"
 
 namespace sdro {
@@ -24,11 +25,7 @@ namespace {
 
 constexpr double kAuKm = 149597870.7;
 
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
-  const tvektor a = polar_to_cartesian(ra1, dec1, 1.0);
-  const tvektor b = polar_to_cartesian(ra2, dec2, 1.0);
-  return 2.0 * std::asin(std::fmin(1.0, length(a - b) / 2.0)) * kRadToDeg * 3600.0;
-}
+using testing::separation_arcsec;
 
 double centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
 
@@ -52,7 +49,7 @@ struct Worst {
 
 /// Worst differences from the reference per body with one selection.
 std::map<std::string, Worst> compare(const ttheoriewahl& sel) {
-  const testing::Fixture ref("apparent_places_erfa.csv");
+  const auto ref = testing::fixture("apparent_places_erfa.csv");
   std::map<std::string, Worst> worst;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const std::string name = ref.text(i, "body");
@@ -109,7 +106,7 @@ TEST(LibraryAccuracy, Vsop87cWithTheLightTimeIterated) {
   }
   // The iteration: a few steps, and the retarded instant it ends with
   // satisfies the light-time equation to the stated 0.01 s.
-  const testing::Fixture ref("apparent_places_erfa.csv");
+  const auto ref = testing::fixture("apparent_places_erfa.csv");
   for (std::size_t i = 0; i < ref.size(); i += 37) {
     const double t = centuries(ref.num(i, "jd_tt"));
     const tplanetposition sun = sun_geocentric(sel, -1, t);
@@ -145,7 +142,7 @@ TEST(LibraryAccuracy, OwnSeriesAgainstTheSameReference) {
 TEST(LibraryAccuracy, MoonDistanceOwnSeriesAndPyEphemAgainstTheLunarLibrary) {
   ttheoriewahl sel;
   if (!libraries(sel, theorie_vsop87d)) GTEST_SKIP() << "theory libraries are placeholders";
-  const testing::Fixture ref("apparent_places_pyephem.csv");
+  const auto ref = testing::fixture("apparent_places_pyephem.csv");
   double own_vs_elp = 0.0, pyephem_vs_elp = 0.0;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     if (ref.text(i, "body") != "moon") continue;

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "ephem/moon_series.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
 
 TEST(MoonSeries, ReproducesThePublishedSeriesWithinTenMilliarcseconds) {
-  const testing::Fixture ref("moon_series_astronomy_engine.csv");
+  const auto ref = testing::fixture("moon_series_astronomy_engine.csv");
   double worst_lon = 0.0, worst_lat = 0.0, worst_km = 0.0;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const double t = (ref.num(i, "jd_tt") - 2451545.0) / 36525.0;

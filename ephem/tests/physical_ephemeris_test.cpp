@@ -14,7 +14,7 @@
 #include "ephem/body_positions.h"
 #include "ephem/physical_inputs.h"
 #include "ephem/sun_moon.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/suite_data.h"
 #include "ephem/theory_libraries.h"
 
 namespace sdro {
@@ -48,7 +48,7 @@ tphysephem chart_physical(tkoerper body, const ttheoriewahl& sel, double t) {
 TEST(PlanetPhysical, JupiterSaturnAndTheSunAgreeWithMeeus) {
   ttheoriewahl sel;
   if (!vsop87d(sel)) GTEST_SKIP() << "plantheod is a placeholder in this build";
-  const testing::Fixture ref("planet_physical_astronomia.csv");
+  const auto ref = testing::fixture("planet_physical_astronomia.csv");
   double worst_cm = 0.0, worst_ring = 0.0, worst_l0 = 0.0;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const double t = centuries(ref.num(i, "jde"));
@@ -90,7 +90,7 @@ TEST(PlanetPhysical, JupiterSaturnAndTheSunAgreeWithMeeus) {
 TEST(PlanetPhysical, PhaseAnglesAndMagnitudesAgreeWithTheSameModel) {
   ttheoriewahl sel;
   if (!vsop87d(sel)) GTEST_SKIP() << "plantheod is a placeholder in this build";
-  const testing::Fixture ref("planet_physical_astronomia.csv");
+  const auto ref = testing::fixture("planet_physical_astronomia.csv");
   const std::pair<tkoerper, std::string> planets[] = {{merkur, "mercury"}, {venus, "venus"},
                                                  {mars, "mars"},      {jupiter, "jupiter"},
                                                  {saturn, "saturn"},  {uranus, "uranus"},
@@ -190,7 +190,7 @@ double naive_optical_longitude(double lambda, double beta, double t) {
 }
 
 TEST(MoonPhysical, LibrationsAxisAndSelenographicSunAgreeWithMeeus) {
-  const testing::Fixture ref("moon_physical_astronomia.csv");
+  const auto ref = testing::fixture("moon_physical_astronomia.csv");
   int flips = 0;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     tmoonplace m;

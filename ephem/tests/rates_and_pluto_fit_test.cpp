@@ -9,7 +9,7 @@
 #include "ephem/approximate_rates.h"
 #include "ephem/planet_series.h"
 #include "ephem/pluto_fit.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
@@ -39,7 +39,7 @@ TEST(ApproximateRates, VelocitiesFollowTheSeriesWithinAFewPercent) {
 }
 
 TEST(PlutoFit, AgreesWithAnIndependentEphemerisAndItsOwnDerivative) {
-  const testing::Fixture ref("pluto_astronomy_engine.csv");
+  const auto ref = testing::fixture("pluto_astronomy_engine.csv");
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const double jd = ref.num(i, "jd_tt");
     const tplutostate s = pluto_fit_equatorial_j2000(jd);

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "ephem/planet_series.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
@@ -46,7 +46,7 @@ struct Published {
 };
 
 TEST(SeriesFidelity, WorstAndRmsErrorsAreThoseOfThePublishedRows) {
-  const testing::Fixture vsop("vsop87d_heliocentric.csv");
+  const auto vsop = testing::fixture("vsop87d_heliocentric.csv");
   const Published bodies[] = {
       // column, planet, worst dL ("), rms dL ("), limit dB ("), limit dR (AU)
       {"mercury", 1, 2.44, 0.88, 1.9, 2.2e-6}, {"venus", 2, 1.23, 0.48, 1.2, 1.8e-6},

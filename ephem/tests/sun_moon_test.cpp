@@ -9,7 +9,8 @@
 
 #include "astro/angles.h"
 #include "ephem/sun_moon.h"
-#include "ephem/tests/fixture_reader.h"
+#include "testing/separation.h"
+#include "testing/suite_data.h"
 #include "ephem/theory_libraries.h"
 
 namespace sdro {
@@ -17,16 +18,12 @@ namespace {
 
 constexpr double kAuKm = 149597870.7;
 
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
-  const tvektor a = polar_to_cartesian(ra1, dec1, 1.0);
-  const tvektor b = polar_to_cartesian(ra2, dec2, 1.0);
-  return 2.0 * std::asin(std::fmin(1.0, length(a - b) / 2.0)) * kRadToDeg * 3600.0;
-}
+using testing::separation_arcsec;
 
 double centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
 
 TEST(SunMoon, ApparentAndLowPrecisionPlacesAtTheirAccuracy) {
-  const testing::Fixture ref("apparent_places_erfa.csv");
+  const auto ref = testing::fixture("apparent_places_erfa.csv");
   const ttheoriewahl own;
   double sun = 0.0, moon = 0.0, sun_low = 0.0, moon_low = 0.0, moon_low_er = 0.0;
   for (std::size_t i = 0; i < ref.size(); ++i) {

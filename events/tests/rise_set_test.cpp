@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "astro/angles.h"
@@ -18,6 +17,7 @@
 #include "astro/language.h"
 #include "astro/sidereal.h"
 #include "events/rise_set.h"
+#include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
@@ -32,20 +32,11 @@ struct tref_event {
 using tref_key = std::tuple<std::string, std::string, std::string>;  // place, date, body
 
 std::map<tref_key, std::vector<tref_event>> read_reference() {
-  std::ifstream in(std::string(SDRO_TEST_DATA) + "/riseset_pyephem.csv");
+  const auto ref = testing::fixture("riseset_pyephem.csv");
   std::map<tref_key, std::vector<tref_event>> out;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::stringstream s(line);
-    std::string place, date, body, event, hours, extra;
-    std::getline(s, place, ',');
-    std::getline(s, date, ',');
-    std::getline(s, body, ',');
-    std::getline(s, event, ',');
-    std::getline(s, hours, ',');
-    std::getline(s, extra, ',');
-    out[{place, date, body}].push_back({event, std::stod(hours), std::stod(extra)});
+  for (std::size_t i = 0; i < ref.size(); ++i) {
+    out[{ref.text(i, "place"), ref.text(i, "date"), ref.text(i, "body")}].push_back(
+        {ref.text(i, "event"), ref.num(i, "hours"), ref.num(i, "extra")});
   }
   return out;
 }

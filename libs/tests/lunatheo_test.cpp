@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "libs/lunatheo/lunatheo.h"
-#include "libs/tests/fixture_csv.h"
 #include "libs/tests/theory_test_support.h"
+#include "testing/suite_data.h"
 
 namespace sdro::test {
 namespace {
@@ -40,11 +40,11 @@ TEST(Lunatheo, IdentifiesItselfWith17) { EXPECT_EQ(ping_elp(), 17); }
 // (the fixture holds 120 instants at every phase of the month); out to JD 0
 // and JD 5373484.5, where the powers of T amplify rounding, 10 cm.
 TEST(Lunatheo, AgreesWithAstronomiaElpMpp02) {
-  const auto records = read_fixture("elpmpp02_astronomia.csv");
+  const auto records = testing::fixture("elpmpp02_astronomia.csv");
   ASSERT_EQ(records.size(), 128u);
-  for (const CsvRecord& r : records) {
-    const double jd = r.numbers[0];
-    const Vec3 ref{r.numbers[1], r.numbers[2], r.numbers[3]};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const double jd = records.num(i, "jd_tdb");
+    const Vec3 ref{records.num(i, "x_km"), records.num(i, "y_km"), records.num(i, "z_km")};
     const Vec3 m = moon(jd);
     const bool near = jd > 2415020.0 && jd < 2488070.0;
     SCOPED_TRACE("JD " + std::to_string(jd));

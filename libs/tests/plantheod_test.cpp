@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
-#include "libs/tests/fixture_csv.h"
 #include "libs/tests/theory_test_support.h"
+#include "testing/suite_data.h"
 
 namespace sdro::test {
 namespace {
@@ -44,25 +45,26 @@ TEST(Plantheod, MeeusExample25bSunWithFk5Reduction) {
 // evaluations differ only by rounding: 1e-10 rad (20 microarcseconds) and
 // 1e-10 AU (15 m) near J2000, ten times that far out where tau^5 is large.
 TEST(Plantheod, AgreesWithPymeeusEverywhere) {
-  const auto records = read_fixture("vsop87d_pymeeus.csv");
+  const auto records = testing::fixture("vsop87d_pymeeus.csv");
   ASSERT_EQ(records.size(), 352u);
-  for (const CsvRecord& r : records) {
-    const double jd = r.numbers[0];
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string& name = records.text(i, "body");
+    const double jd = records.num(i, "jd_tdb");
     const double tol = std::abs(jd - 2451545.0) < 40000.0 ? 1e-10 : 1e-9;
     double L = 0.0, B = 0.0, R = 0.0;
-    if (r.name == "earth") {
+    if (name == "earth") {
       vsopsun_l(centuries(jd), &L, &B, &R, -1.0);  // the Sun: L + 180, -B
       L -= 180.0;
       B = -B;
     } else {
-      theory_body(r.name).spherical(centuries(jd), &L, &B, &R, -1.0);
+      theory_body(name).spherical(centuries(jd), &L, &B, &R, -1.0);
     }
-    SCOPED_TRACE(r.name + " JD " + std::to_string(jd));
+    SCOPED_TRACE(name + " JD " + std::to_string(jd));
     EXPECT_GE(L, -180.0);
     EXPECT_LT(L, 360.0);
-    EXPECT_NEAR(angle_difference_deg(L, r.numbers[1] * deg_per_rad) / deg_per_rad, 0.0, tol);
-    EXPECT_NEAR(B / deg_per_rad, r.numbers[2], tol);
-    EXPECT_NEAR(R, r.numbers[3], tol);
+    EXPECT_NEAR(angle_difference_deg(L, records.num(i, "L_rad") * deg_per_rad) / deg_per_rad, 0.0, tol);
+    EXPECT_NEAR(B / deg_per_rad, records.num(i, "B_rad"), tol);
+    EXPECT_NEAR(R, records.num(i, "R_au"), tol);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "astro/binary_io.h"
 #include "places/earth_map.h"
+#include "testing/shipped_data.h"
 
 namespace sdro {
 namespace {
@@ -75,7 +76,7 @@ TEST(EarthMap, CityUnderThePointer) {
 }
 
 TEST(EarthMap, ShippedFilesLoad) {
-  const auto r = read_earth_map(std::string(SDRO_SOURCE_DIR) + "/data");
+  const auto r = read_earth_map(testing::shipped_data());
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_GT(r.map.lines.size(), 400u);
   EXPECT_GT(r.map.cities.size(), 400u);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "places/file_kinds.h"
-#include "places/tests/test_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
 
 TEST(FileKinds, FirstLineDecidesForFilesWithoutAPassingExtension) {
-  test::tfolder folder;
+  testing::tfolder folder("places");
   const auto good = folder.write("orte.csv", ":ORTDATEI KYREL! Orte\r\nKassel;-9,5;51,3;1\r\n");
   const auto no_bang = folder.write("ohne.csv", ":ORTDATEI KYREL\r\nKassel;-9,5;51,3;1\r\n");
   const auto other = folder.write("komet.csv", ":BAHNELEMENTE KOMETEN KYREL EXT!\r\n");
@@ -43,7 +43,7 @@ TEST(FileKinds, FirstLineDecidesForFilesWithoutAPassingExtension) {
 }
 
 TEST(FileKinds, RefusalNamesTheKindInTheDialogLanguage) {
-  test::tfolder folder;
+  testing::tfolder folder("places");
   const auto f = folder.write("x.csv", "foreign");
   const auto de = check_file_kind("orte", f, language_from_text("german"));
   EXPECT_EQ(de.message,

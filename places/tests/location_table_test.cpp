@@ -8,7 +8,8 @@
 #include "astro/language.h"
 #include "astro/names.h"
 #include "places/location_table.h"
-#include "places/tests/test_folder.h"
+#include "testing/shipped_data.h"
+#include "testing/temporary_folder.h"
 
 namespace sdro {
 namespace {
@@ -163,7 +164,7 @@ TEST(LocationTable, RecordNumberOutsideTheListReadsAsZero) {
 }
 
 TEST(LocationTable, LoadSelectsTheRecordAndRefusesMissingOrForeignFiles) {
-  test::tfolder folder;
+  testing::tfolder folder("places");
   const auto good = folder.write("orte.csv", ":ORTDATEI KYREL!\r\nKassel;-9,5;51,3;1\r\nBonn;-7,1;50,7;1\r\n");
   Orttabelle t;
   int notified = 0;
@@ -192,7 +193,7 @@ TEST(LocationTable, LoadSelectsTheRecordAndRefusesMissingOrForeignFiles) {
 
 TEST(LocationTable, ShippedLocationFileLoadsAndSearches) {
   Orttabelle t;
-  const auto r = t.Neuedateiladen(std::string(SDRO_SOURCE_DIR) + "/data/Orte.csv", 0);
+  const auto r = t.Neuedateiladen(testing::shipped_data() / "Orte.csv", 0);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_GT(t.size(), 1000u);
   ASSERT_TRUE(t.suchen("kassel"));

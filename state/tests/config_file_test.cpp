@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 #include "astro/file_io.h"
 #include "astro/language.h"
 

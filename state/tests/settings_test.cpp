@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "astro/file_io.h"
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 
 namespace sdro {
 namespace {

@@ -25,7 +25,7 @@ const step = (2488069.5 - 2415020.5) / 120
 for (let k = 0; k < 120; k++) jds.push(Math.round((2415020.5 + (k + 0.381966) * step) * 1e4) / 1e4)
 jds.push(0.0, 625673.5, 1721057.5, 2086307.5, 2816787.5, 3547267.5, 4642987.5, 5373484.5)
 
-const rows = ['# jd_tdb,x_km,y_km,z_km  (astronomia ELP/MPP02 DE405, complete series, J2000 ecliptic)']
+const rows = ['# astronomia ELP/MPP02 DE405, complete series, J2000 ecliptic', 'jd_tdb,x_km,y_km,z_km']
 for (const jd of jds) {
   const p = moon.positionXYZ(jd)
   rows.push([jd, p.x, p.y, p.z].map(String).join(','))
@@ -33,4 +33,4 @@ for (const jd of jds) {
 const out = path.join(repo, 'libs', 'tests', 'data', 'elpmpp02_astronomia.csv')
 fs.writeFileSync(out + '.tmp', rows.join('\n') + '\n')
 fs.renameSync(out + '.tmp', out)
-console.log(`wrote ${out}: ${rows.length - 1} rows`)
+console.log(`wrote ${out}: ${rows.length - 2} rows`)

@@ -33,7 +33,7 @@ def instants(index):
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = os.path.join(root, "libs", "tests", "data", "vsop87d_pymeeus.csv")
-    rows = ["# body,jd_tdb,L_rad,B_rad,R_au  (python3-pymeeus VSOP87 D, no FK5 correction)"]
+    rows = ["# python3-pymeeus VSOP87 D, no FK5 correction", "body,jd_tdb,L_rad,B_rad,R_au"]
     for i, body in enumerate(BODIES):
         m = importlib.import_module("pymeeus." + body.capitalize())
         for jd in instants(i):
@@ -44,7 +44,7 @@ def main():
     with open(tmp, "w") as f:
         f.write("\n".join(rows) + "\n")
     os.replace(tmp, out)
-    print(f"wrote {out}: {len(rows) - 1} rows")
+    print(f"wrote {out}: {len(rows) - 2} rows")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@
 
 #include "app/dialogs/places/date_place_dialog.h"
 #include "app/dialogs/places/instant_dialogs.h"
-#include "app/dialogs/places/map_place_dialog.h"
 #include "app/dialogs/places/place_dialog.h"
 #include "app/dialogs/places/places_session.h"
 #include "app/main_window.h"
@@ -42,13 +41,6 @@ bool take_instant(TKyr5Main& w, const tzeitort& z) {
   e.flags().positionenneu = true;
   w.run_cycle();
   return true;
-}
-
-void confirm_map_place(TKyr5Main& w, const tmap_point& point, const std::string& city) {
-  tengine& e = w.engine();
-  TOrtwahldialogkarte dialog(e.messages(), e.zeitort(), proposal_for_map_point(e.zeitort(), point, city),
-                             e.konfig().weltzeitbeibehalten, &w);
-  if (dialog.exec() == QDialog::Accepted) take_place_result(w, dialog.edited(), dialog.keep_ut());
 }
 
 void add_places_commands(TKyr5Main& w) {

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,22 +20,20 @@
 #include "places/earth_map.h"
 #include "places/file_kinds.h"
 #include "places/location_file.h"
+#include "testing/separation.h"
+#include "testing/shipped_data.h"
 
 namespace sdro {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(SDRO_SOURCE_DIR) / "data";
+using testing::separation_arcsec;
+
+const std::filesystem::path kData = testing::shipped_data();
 
 std::string shipped(const char* name) {
   const auto image = read_whole_file(kData / name);
   EXPECT_TRUE(image.has_value()) << name;
   return image.value_or(std::string());
-}
-
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2) {
-  const double d = std::numbers::pi / 180.0;
-  const double c = std::sin(dec1 * d) * std::sin(dec2 * d) + std::cos(dec1 * d) * std::cos(dec2 * d) * std::cos((ra1 - ra2) * d);
-  return std::acos(std::fmin(1.0, c)) / d * 3600.0;
 }
 
 TEST(ShippedStarFile, LoadsTheLevelAndDecodesEveryRecord) {

@@ -25,7 +25,7 @@
 #include "app/dialogs/animation/track_options_dialog.h"
 #include "engine/components/stars_component.h"
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 
@@ -47,20 +47,11 @@ void answer_next_box(QMessageBox::StandardButton button, QString* text) {
   timer->start();
 }
 
-class AnimationWindow : public ::testing::Test {
+class AnimationWindow : public testing::WindowFiles {
  protected:
   void SetUp() override {
-    dir_ = testing::fresh_folder();
-    const auto data = dir_ / "data";
-    std::filesystem::create_directories(data);
-    for (const char* f : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) {
-      std::filesystem::copy_file(std::filesystem::path(SDRO_SOURCE_DIR) / "data" / f, data / f);
-    }
-    std::filesystem::create_symlink("sterne.dat", data / "Sterne.dat");
-    std::ofstream(dir_ / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=0\n[Window]\nTips of the day=0\n";
-    cl_.datadir = data.string();
-    cl_.ini = (dir_ / "sdro32.ini").string();
-    w_ = std::make_unique<TKyr5Main>(cl_);
+    prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0));
+    w_ = std::make_unique<TKyr5Main>(cl);
     add_stars_component(w_->engine());
     add_sky_chart_component(w_->engine());
     add_bodies_component(w_->engine());
@@ -75,7 +66,7 @@ class AnimationWindow : public ::testing::Test {
       w_->close();
     }
     w_.reset();
-    std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(dir);
   }
   QAction* command(const char* german) { return w_->commands().action(german); }
   void trigger(const char* german) {
@@ -86,8 +77,6 @@ class AnimationWindow : public ::testing::Test {
     a->trigger();
   }
 
-  std::filesystem::path dir_;
-  tcommand_line cl_;
   std::unique_ptr<TKyr5Main> w_;
   tanimation_window* aw_ = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "app/dialogs/catalog/star_chooser.h"
 #include "engine/components/stars_component.h"
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 #include "astro/chart_kind.h"
 
 namespace sdro {
@@ -47,23 +47,9 @@ void when_modal(const std::function<void(T&)>& f, QString* message) {
   timer->start();
 }
 
-class CatalogWindow : public ::testing::Test {
+class CatalogWindow : public testing::WindowFiles {
  protected:
-  void SetUp() override {
-    dir = sdro::testing::fresh_folder();
-    const auto data = dir / "data";
-    std::filesystem::create_directories(data);
-    const auto shipped = std::filesystem::path(SDRO_SOURCE_DIR) / "data";
-    for (const char* f : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) {
-      std::filesystem::copy_file(shipped / f, data / f);
-    }
-    std::filesystem::create_symlink("sterne.dat", data / "Sterne.dat");
-    std::ofstream(dir / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=0\n[Window]\nTips of the day=0\n";
-    cl.datadir = data.string();
-    cl.ini = (dir / "sdro32.ini").string();
-  }
-  std::filesystem::path dir;
-  tcommand_line cl;
+  void SetUp() override { prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0)); }
 };
 
 TEST_F(CatalogWindow, ChoosersFindStarsDeepSkyObjectsAndConstellations) {

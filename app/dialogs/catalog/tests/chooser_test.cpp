@@ -12,7 +12,7 @@
 #include "app/dialogs/catalog/deep_sky_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
 #include "app/dialogs/catalog/zone_search_dialog.h"
-#include "state/tests/test_folder.h"
+#include "testing/fresh_folder.h"
 #include "astro/binary_io.h"
 #include "astro/derived_fields.h"
 #include "astro/file_io.h"

@@ -20,7 +20,7 @@
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/chart/chart_dialogs.h"
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
 #include "engine/components/sky_chart_component.h"
@@ -62,19 +62,9 @@ class tbox_closer {
   QTimer timer_;
 };
 
-class ChartWindow : public ::testing::Test {
+class ChartWindow : public testing::WindowFiles {
  protected:
-  void SetUp() override {
-    dir = sdro::testing::fresh_folder();
-    const auto data = dir / "data";
-    std::filesystem::create_directories(data);
-    const auto shipped = std::filesystem::path(SDRO_SOURCE_DIR) / "data";
-    for (const char* f : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) std::filesystem::copy_file(shipped / f, data / f);
-    std::filesystem::create_symlink("sterne.dat", data / "Sterne.dat");
-    std::ofstream(dir / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=0\n[Window]\nTips of the day=0\n";
-    cl.datadir = data.string();
-    cl.ini = (dir / "sdro32.ini").string();
-  }
+  void SetUp() override { prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0)); }
   std::unique_ptr<TKyr5Main> window() {
     auto w = std::make_unique<TKyr5Main>(cl);
     add_stars_component(w->engine());
@@ -83,8 +73,6 @@ class ChartWindow : public ::testing::Test {
     EXPECT_TRUE(w->start());
     return w;
   }
-  std::filesystem::path dir;
-  tcommand_line cl;
 };
 
 TEST_F(ChartWindow, ChartKindsAreTickedAndDisabledWhileShown) {

@@ -9,24 +9,17 @@
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/main_window.h"
-#include "state/tests/test_folder.h"
+#include "app/tests/window_fixture.h"
 
 namespace sdro {
 namespace {
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public testing::WindowFiles {
  protected:
   void SetUp() override {
-    dir = sdro::testing::fresh_folder();
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "Sterne.dat") << "";
-    std::ofstream(dir / "sdro32.ini") << "[Settings]\nFirstRun=0\nLanguage=0\n[Window]\nTips of the day=0\n"
-                                         "[Home]\nGB=-33,87\nGL=-151.21\nName=Sydney\nTimeZone=10\n";
-    cl.datadir = (dir / "data").string();
-    cl.ini = (dir / "sdro32.ini").string();
+    prepare(testing::twindow_data::empty_star_file,
+            testing::window_settings(0, "[Home]\nGB=-33,87\nGL=-151.21\nName=Sydney\nTimeZone=10\n"));
   }
-  std::filesystem::path dir;
-  tcommand_line cl;
 };
 
 TEST_F(CommandsTest, MenusHoldTheCommandsWithTheirShortcuts) {

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include <iostream>
 
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
+#include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
@@ -16,24 +16,11 @@
 
 using namespace sdro;
 
-namespace {
-
-void save(QWidget& w, const QString& folder, const QString& name) {
-  w.show();
-  w.adjustSize();
-  QApplication::processEvents();
-  const QString file = folder + "/" + name + ".png";
-  w.grab().save(file);
-  std::cout << file.toStdString() << '\n';
-  w.hide();
-}
-
-}  // namespace
+using testing::save_snapshot;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  QDir().mkpath(folder);
+  const QString folder = testing::snapshot_folder(argc, argv);
   tscripted_messages messages;
   tengine engine(messages);
   tzeitort& z = engine.zeitort();
@@ -50,12 +37,12 @@ int main(int argc, char** argv) {
     const QString suffix = language == german ? "_de" : "_en";
     const ttime_place_info info = time_place_info(z, {}, kDefaultReferenceAltitudes, {});
     TInfozeitortdlg full(info, TInfozeitortdlg::tmode::full);
-    save(full, folder, "info_full" + suffix);
+    save_snapshot(full, folder, "info_full" + suffix);
     TInfozeitortdlg compact(info, TInfozeitortdlg::tmode::compact);
-    save(compact, folder, "info_compact" + suffix);
+    save_snapshot(compact, folder, "info_compact" + suffix);
     TTagesuebers overview(engine);
     overview.refill();
-    save(overview, folder, "overview" + suffix);
+    save_snapshot(overview, folder, "overview" + suffix);
   }
   return 0;
 }

@@ -8,24 +8,13 @@
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "engine/engine.h"
-#include "astro/derived_fields.h"
-#include "astro/instant.h"
 #include "astro/language.h"
+#include "events/tests/midsummer.h"
 
 namespace sdro {
 namespace {
 
-tzeitort kassel_midsummer() {
-  tzeitort z;
-  z.day = 18;
-  z.month = 6;
-  z.year = 2024;
-  z.local_time = 22.0;
-  instant_from_civil(z);
-  z.t = dynamical_centuries(z.mjd, z.delta_t);
-  update_derived_fields(z, false);
-  return z;
-}
+using testing::kassel_midsummer;
 
 TEST(TimePlaceDialog, CompactModeSetsTheClockToTheChosenEventInEitherLanguage) {
   for (tlanguage language : {german, english}) {

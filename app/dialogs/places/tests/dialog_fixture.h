@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "astro/instant.h"
 #include "astro/language.h"
+#include "testing/shipped_data.h"
 
 namespace sdro::testing {
 
@@ -44,7 +45,7 @@ class DialogTest : public ::testing::Test {
  protected:
   DialogTest()
       : engine(messages, std::make_unique<tfixed_clock>(tclock_reading{17, 6, 2031, 10.5})), language(german) {
-    engine.konfig().ort_dateiname = std::string(SDRO_SOURCE_DIR) + "/data/Orte.csv";
+    engine.konfig().ort_dateiname = (testing::shipped_data() / "Orte.csv").string();
     tzeitort& z = engine.zeitort();
     z.day = 15;
     z.month = 4;

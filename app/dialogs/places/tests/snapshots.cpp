@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 
-#include <iostream>
 #include <memory>
 
 #include "app/dialogs/places/date_place_dialog.h"
@@ -12,30 +11,18 @@
 #include "app/dialogs/places/map_place_dialog.h"
 #include "app/dialogs/places/place_dialog.h"
 #include "app/dialogs/places/places_session.h"
+#include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/instant.h"
 #include "astro/language.h"
 
 using namespace sdro;
 
-namespace {
-
-void save(QWidget& w, const QString& folder, const QString& name) {
-  w.show();
-  w.adjustSize();
-  QApplication::processEvents();
-  const QString file = folder + "/" + name + ".png";
-  w.grab().save(file);
-  std::cout << file.toStdString() << '\n';
-  w.hide();
-}
-
-}  // namespace
+using testing::save_snapshot;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  QDir().mkpath(folder);
+  const QString folder = testing::snapshot_folder(argc, argv);
   tscripted_messages messages;
   tengine engine(messages, std::make_unique<tfixed_clock>(tclock_reading{17, 6, 2031, 10.5}));
   tstart_options options;
@@ -50,20 +37,20 @@ int main(int argc, char** argv) {
     tplaces_session session(engine);
     const tzeitort& z = engine.zeitort();
     TDatumortForm date(session, z, true);
-    save(date, folder, "date_place" + suffix);
+    save_snapshot(date, folder, "date_place" + suffix);
     TOrtwahldialog place(session, z, true);
-    save(place, folder, "place" + suffix);
+    save_snapshot(place, folder, "place" + suffix);
     tearth_map_dialog map(session, z, true);
     map.resize(760, 420);
-    save(map, folder, "map" + suffix);
+    save_snapshot(map, folder, "map" + suffix);
     TOrtwahldialogkarte confirm(messages, z, proposal_for_map_point(z, {-33.9, 18.4}, ""), true);
-    save(confirm, folder, "map_confirm" + suffix);
+    save_snapshot(confirm, folder, "map_confirm" + suffix);
     TTagbrForm fraction(session, z);
-    save(fraction, folder, "day_fraction" + suffix);
+    save_snapshot(fraction, folder, "day_fraction" + suffix);
     TUTForm ut(session, z);
-    save(ut, folder, "ut" + suffix);
+    save_snapshot(ut, folder, "ut" + suffix);
     TJDForm jd(session, z);
-    save(jd, folder, "julian_date" + suffix);
+    save_snapshot(jd, folder, "julian_date" + suffix);
   }
   return 0;
 }

@@ -1,35 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ephem/tests/fixture_reader.h"
-
-#include <gtest/gtest.h>
+#include "testing/csv_fixture.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "testing/text_split.h"
+
 namespace sdro::testing {
-namespace {
 
-std::vector<std::string> split(const std::string& line) {
-  std::vector<std::string> cells;
-  std::string cell;
-  std::istringstream in(line);
-  while (std::getline(in, cell, ',')) cells.push_back(cell);
-  if (!line.empty() && line.back() == ',') cells.emplace_back();
-  return cells;
-}
-
-}  // namespace
-
-Fixture::Fixture(const std::string& name) {
-  std::ifstream in(std::string(SDRO_TEST_DATA) + "/" + name);
-  if (!in) throw std::runtime_error("fixture not found: " + name);
+Fixture::Fixture(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("fixture not found: " + file.string());
   std::string line;
   bool have_header = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    auto cells = split(line);
+    auto cells = fields_of(line);
     if (!have_header) {
       for (std::size_t i = 0; i < cells.size(); ++i) index_[cells[i]] = i;
       have_header = true;
@@ -37,7 +24,7 @@ Fixture::Fixture(const std::string& name) {
       rows_.push_back(std::move(cells));
     }
   }
-  if (rows_.empty()) throw std::runtime_error("fixture without rows: " + name);
+  if (rows_.empty()) throw std::runtime_error("fixture without rows: " + file.string());
 }
 
 const std::string& Fixture::text(std::size_t row, const std::string& column) const {
