@@ -24,7 +24,7 @@ class QMenuBar;
 namespace sdro {
 
 /// The nine menus in menu-bar order.
-enum class tmenu : int { datei, konfiguration, einstellungen, zeit_und_ort, objekte, ansicht, karte, info, hilfe };
+enum class tmenu : int { datei, config_record, einstellungen, zeit_und_ort, objekte, ansicht, karte, info, hilfe };
 inline constexpr int kMenuCount = 9;
 
 struct tcommand {

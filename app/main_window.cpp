@@ -76,7 +76,7 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
     sync_realtime_timer();
   };
   engine_->on_status = [this] { refresh_status(); };
-  engine_->on_bitmap = [this] { chart_->chart_changed(engine_->konfig().kartengroesse); };
+  engine_->on_bitmap = [this] { chart_->chart_changed(engine_->config().kartengroesse); };
   engine_->on_busy = [this](bool on) { set_busy(on); };
   add_shell_commands(*this);
 }
@@ -110,8 +110,8 @@ void TKyr5Main::build_status_bar() {
 // Real-time mode: every `aktualisierungsintervall` seconds the instant comes
 // from the computer's clock and the cycle runs.
 void TKyr5Main::sync_realtime_timer() {
-  const bool on = engine_->konfig().echtzeit && engine_->flags().initialisiert;
-  const int interval = engine_->konfig().aktualisierungsintervall * 1000;
+  const bool on = engine_->config().echtzeit && engine_->flags().initialisiert;
+  const int interval = engine_->config().aktualisierungsintervall * 1000;
   if (!on) {
     realtime_timer_->stop();
   } else if (!realtime_timer_->isActive() || realtime_timer_->interval() != interval) {
@@ -143,7 +143,7 @@ bool TKyr5Main::start() {
   engine_->first_show();
   refresh_caption();
   refresh_status();
-  chart_->chart_changed(engine_->konfig().kartengroesse);
+  chart_->chart_changed(engine_->config().kartengroesse);
   return true;
 }
 
@@ -197,7 +197,7 @@ void TKyr5Main::closeEvent(QCloseEvent* event) {
   }
   if (engine_->flags().initialisiert) {
     keep_window_place();
-    engine_->set_nachtabdunkelung(false);
+    engine_->set_night_dimming(false);
     engine_->beenden();
   }
   event->accept();
@@ -267,9 +267,9 @@ void TKyr5Main::set_busy(bool on) {
 }
 
 QString TKyr5Main::dialog_folder() const {
-  const std::string& name = engine_->konfiguration().dateiname();
+  const std::string& name = engine_->config_record().dateiname();
   if (!name.empty()) return QFileInfo(qtext(name)).absolutePath();
-  return qtext(engine_->datenverzeichnis().string());
+  return qtext(engine_->data_directory().string());
 }
 
 void TKyr5Main::open_configuration() {
@@ -282,7 +282,7 @@ void TKyr5Main::open_configuration() {
 }
 
 void TKyr5Main::save_configuration() {
-  const std::string& name = engine_->konfiguration().dateiname();
+  const std::string& name = engine_->config_record().dateiname();
   if (name.empty()) {
     save_configuration_as();
     return;
@@ -292,7 +292,7 @@ void TKyr5Main::save_configuration() {
 }
 
 void TKyr5Main::save_configuration_as() {
-  const std::string& name = engine_->konfiguration().dateiname();
+  const std::string& name = engine_->config_record().dateiname();
   const QString proposal =
       name.empty() ? dialog_folder() + QStringLiteral("/sdro.kcf") : qtext(name);
   const QString file = QFileDialog::getSaveFileName(

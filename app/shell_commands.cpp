@@ -18,33 +18,33 @@ void add_shell_commands(TKyr5Main& w) {
   t.add(tmenu::datei, {{"Berechung &aussetzen", "&Break Calculations"},
                        QKeySequence(Qt::Key_F2),
                        [&w, &e] {
-                         e.toggle_berechnung();
+                         e.toggle_calculation();
                          w.run_cycle();
                        },
-                       [&e] { return !e.flags().animationlaeuft && e.konfig().kartenart != 210 &&
-                                     e.konfig().kartenart != 211 && !e.konfig().echtzeit; }});
+                       [&e] { return !e.flags().animationlaeuft && e.config().kartenart != 210 &&
+                                     e.config().kartenart != 211 && !e.config().echtzeit; }});
   t.add(tmenu::datei, {{"&Beenden", "&Quit"}, {}, [&w] { w.close(); }, {}, {}, true});
 
-  t.add(tmenu::konfiguration, {{"Datei &neu", ""}, {}, [&w, &e] {
+  t.add(tmenu::config_record, {{"Datei &neu", ""}, {}, [&w, &e] {
                                  e.new_configuration();
                                  w.setWindowTitle(qtext(e.caption()));
                                }, idle});
-  t.add(tmenu::konfiguration,
+  t.add(tmenu::config_record,
         {{"Datei &öffnen...", "O&pen File..."}, {}, [&w] { w.open_configuration(); }, idle});
-  t.add(tmenu::konfiguration,
+  t.add(tmenu::config_record,
         {{"Datei &speichern", ""}, {}, [&w] { w.save_configuration(); }, idle});
-  t.add(tmenu::konfiguration,
+  t.add(tmenu::config_record,
         {{"Datei speichern &unter...", ""}, {}, [&w] { w.save_configuration_as(); }, idle});
-  t.add(tmenu::konfiguration, {{"S&tatusleiste", "S&tatus Bar"}, {},
+  t.add(tmenu::config_record, {{"S&tatusleiste", "S&tatus Bar"}, {},
                                [&w, &e] {
                                  e.settings().statusleiste = !e.settings().statusleiste;
                                  w.statusBar()->setVisible(e.settings().statusleiste);
                                },
                                {}, [&e] { return e.settings().statusleiste; }, true});
-  t.add(tmenu::konfiguration, {{"Show Tip of the DAy", "Show Tip of the Day"}, {},
+  t.add(tmenu::config_record, {{"Show Tip of the DAy", "Show Tip of the Day"}, {},
                                [&e] { e.settings().showtipsatstart = !e.settings().showtipsatstart; },
                                {}, [&e] { return e.settings().showtipsatstart; }});
-  t.add(tmenu::konfiguration, {{"Englische Version", "English Version"},
+  t.add(tmenu::config_record, {{"Englische Version", "English Version"},
                                QKeySequence(Qt::SHIFT | Qt::Key_F1),
                                [&w] { w.toggle_language(); },
                                {}, [] { return current_language() == english; }, true});

@@ -31,7 +31,7 @@ tbitext in_both_languages(Text text) {
 // lunar flag recomputes the chart, which also refreshes ticks and panels.
 void select(TKyr5Main& w, const ttheoriewahl& requested) {
   tengine& e = w.engine();
-  if (set_theory(e.konfig().theorie, requested, e.library_usability())) {
+  if (set_theory(e.config().theorie, requested, e.library_usability())) {
     e.flags().positionenneu = true;
     w.run_cycle();
   } else {
@@ -50,24 +50,24 @@ void add_theory_commands(TKyr5Main& w) {
     tcommand c{in_both_languages([item] { return theory_menu_text(item); }),
                {},
                [&w, &e, item] {
-                 select(w, theory_menu_click(e.konfig().theorie, item, e.library_usability()));
+                 select(w, theory_menu_click(e.config().theorie, item, e.library_usability()));
                },
                {},
-               [&e, item] { return theory_menu_checked(e.konfig().theorie, item); }};
+               [&e, item] { return theory_menu_checked(e.config().theorie, item); }};
     c.separator_before = first;
     first = false;
     t.add(tmenu::einstellungen, std::move(c));
   }
   const auto lunar_click = [&w, &e] {
-    select(w, lunar_theory_click(e.konfig().theorie, e.library_usability()));
+    select(w, lunar_theory_click(e.config().theorie, e.library_usability()));
   };
   t.add(tmenu::einstellungen, {in_both_languages(lunar_menu_text), {}, lunar_click, {}, [&e] {
-                                 return lunar_library_in_effect(e.konfig().theorie,
+                                 return lunar_library_in_effect(e.config().theorie,
                                                                 e.library_usability());
                                }});
 
   on_click(w.planet_theory_panel(), [&w, &e] {
-    select(w, next_theory_on_click(e.konfig().theorie, e.library_usability()));
+    select(w, next_theory_on_click(e.config().theorie, e.library_usability()));
   });
   on_click(w.lunar_theory_panel(), lunar_click);
 }

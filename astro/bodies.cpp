@@ -21,7 +21,7 @@ std::optional<tkoerper> body_of_planet_number(tplanetnummer n) {
 
 int planet_slot(tplanetnummer n) { return is_planet_number(n) ? n - 1 : 0; }
 
-std::optional<tkoerper> body_of_slot(tkoerperslot slot) {
+std::optional<tkoerper> body_of_slot(tbody_slot slot) {
   const int n = slot;
   if (n < sonne || n > mond) return std::nullopt;
   return static_cast<tkoerper>(n);

@@ -43,7 +43,7 @@ enum tplanetnummer : int {
 
 /// The body slots of the drawing: the bodies by their tkoerper number 0..9,
 /// then the asteroids and the comets.
-enum tkoerperslot : int {
+enum tbody_slot : int {
   asteroid_slot = 10,
   comet_slot = 11,
 };
@@ -69,9 +69,9 @@ std::optional<tkoerper> body_of_planet_number(tplanetnummer planetnummer);
 int planet_slot(tplanetnummer planetnummer);
 
 /// Drawing slot of a body (the same number).
-constexpr tkoerperslot slot_of_body(tkoerper body) { return static_cast<tkoerperslot>(body); }
+constexpr tbody_slot slot_of_body(tkoerper body) { return static_cast<tbody_slot>(body); }
 /// Body of a drawing slot; nothing for the asteroid and comet slots.
-std::optional<tkoerper> body_of_slot(tkoerperslot slot);
+std::optional<tkoerper> body_of_slot(tbody_slot slot);
 
 /// Body name in the current language ("Sonne" … "Mond" / "Sun" … "Moon").
 /// Out-of-range indices give an empty text.
@@ -81,11 +81,11 @@ std::string_view body_name(int index);
 std::string_view viewpoint_name(int index);
 
 /// The five Saturn satellites of the satellite view and their magnitudes.
-struct tsaturnmond {
+struct tsaturn_satellite {
   std::string_view name;
   double magnitude;
 };
-const tsaturnmond& saturn_satellite(int index);  // 0 Tethys … 4 Japetus
+const tsaturn_satellite& saturn_satellite(int index);  // 0 Tethys … 4 Japetus
 inline constexpr int kSaturnSatelliteCount = 5;
 
 /// Finds a body by its German or English name, ignoring case; −1 if none.

@@ -22,7 +22,7 @@ std::string lower_ascii(std::string_view s) {
   return r;
 }
 
-constexpr tsaturnmond kSaturnSatellites[] = {
+constexpr tsaturn_satellite kSaturnSatellites[] = {
     {"Tethys", 10.3}, {"Dione", 10.2}, {"Rhea", 9.8}, {"Titan", 8.4}, {"Japetus", 11.2},
 };
 
@@ -31,7 +31,7 @@ constexpr tsaturnmond kSaturnSatellites[] = {
 std::string_view body_name(int index) { return pick(names_tables::kBodies, index); }
 std::string_view viewpoint_name(int index) { return pick(names_tables::kViewpoints, index); }
 
-const tsaturnmond& saturn_satellite(int index) {
+const tsaturn_satellite& saturn_satellite(int index) {
   return kSaturnSatellites[index >= 0 && index < kSaturnSatelliteCount ? index : 0];
 }
 

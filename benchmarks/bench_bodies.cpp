@@ -24,7 +24,7 @@ bool ready(benchmark::State& state) {
 }
 
 void horizon_chart() {
-  tkonfiguration& k = sky().k();
+  tconfig_members& k = sky().k();
   k.kartenart = 200;
   k.kartenunterart = 0;
   k.kartengroesse = 1170;
@@ -55,11 +55,11 @@ void BM_AnimationStepsWithTenTracks(benchmark::State& state) {
   if (!ready(state)) return;
   horizon_chart();
   tengine& e = sky().engine();
-  e.konfig().animation = tanimation{};
-  e.konfig().animation.schritte = 30000;
-  e.konfig().animation.zurueck = false;
-  e.konfig().bahndatei.objekte.fill(true);
-  e.set_bahndatei_offen(true);
+  e.config().animation = tanimation{};
+  e.config().animation.schritte = 30000;
+  e.config().animation.zurueck = false;
+  e.config().bahndatei.objekte.fill(true);
+  e.set_track_file_open(true);
   tanimator animator(e);
   animator.start(false);
   int steps = 0;
@@ -74,7 +74,7 @@ void BM_AnimationStepsWithTenTracks(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   animator.stop();
-  e.set_bahndatei_offen(false);
+  e.set_track_file_open(false);
   sky().bodies().track().clear();
 }
 BENCHMARK(BM_AnimationStepsWithTenTracks)->Unit(benchmark::kMillisecond)->Iterations(900);

@@ -34,11 +34,11 @@ class tbench_engine {
     z.day = 15;
     z.local_time = 22.0;
     e.complete_instant();
-    e.konfig().kartengroesse = 1200;
+    e.config().kartengroesse = 1200;
   }
   bool ok() const { return sky_.ok(); }
   tengine& engine() { return sky_.engine(); }
-  bool has_zone_files() { return engine().datenbestand().sao || engine().datenbestand().ppm; }
+  bool has_zone_files() { return engine().optional_data().sao || engine().optional_data().ppm; }
 
  private:
   testing::SkyEngine sky_{{}, "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n"};
@@ -63,9 +63,9 @@ bool prepare(benchmark::State& state, const std::vector<std::string_view>& args)
     return false;
   }
   tengine& e = b.engine();
-  tkonfiguration& k = e.konfig();
+  tconfig_members& k = e.config();
   const tzeitort z = k.zeitort;
-  k = default_konfiguration();
+  k = default_config_members();
   k.zeitort = z;
   k.kartengroesse = 1200;
   apply_chart_options(e, options, 1216);

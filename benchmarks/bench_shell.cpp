@@ -15,14 +15,14 @@ namespace sdro {
 namespace {
 
 void BM_EncodeRecord(benchmark::State& state) {
-  const tkonfiguration& k = default_konfiguration();
+  const tconfig_members& k = default_config_members();
   for (auto _ : state) benchmark::DoNotOptimize(encode_record(k));
 }
 BENCHMARK(BM_EncodeRecord);
 
 void BM_DecodeRecord(benchmark::State& state) {
-  const std::string record = encode_record(default_konfiguration());
-  tkonfiguration k;
+  const std::string record = encode_record(default_config_members());
+  tconfig_members k;
   for (auto _ : state) benchmark::DoNotOptimize(decode_record(record, k));
 }
 BENCHMARK(BM_DecodeRecord);

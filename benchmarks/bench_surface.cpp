@@ -47,13 +47,13 @@ std::vector<Star> stars(int n) {
 }
 
 // Polylines of 51 points (50 segments) wandering over the chart.
-std::vector<std::vector<PixelPoint>> lines(int segments) {
+std::vector<std::vector<tpixel_point>> lines(int segments) {
   std::mt19937 gen(7);
   std::uniform_int_distribution<int> pos(0, kChart);
   std::uniform_int_distribution<int> step(-12, 12);
-  std::vector<std::vector<PixelPoint>> out;
+  std::vector<std::vector<tpixel_point>> out;
   for (int done = 0; done < segments; done += 50) {
-    std::vector<PixelPoint> line{{pos(gen), pos(gen)}};
+    std::vector<tpixel_point> line{{pos(gen), pos(gen)}};
     for (int i = 0; i < 50; ++i) {
       line.push_back({line.back().x + step(gen), line.back().y + step(gen)});
     }
@@ -74,29 +74,29 @@ void draw_stars(Zeichenflaeche& s, const std::vector<Star>& all) {
   }
 }
 
-void draw_lines(Zeichenflaeche& s, const std::vector<std::vector<PixelPoint>>& all, const Pen& pen) {
+void draw_lines(Zeichenflaeche& s, const std::vector<std::vector<tpixel_point>>& all, const tpen& pen) {
   s.set_pen(pen);
   for (const auto& l : all) s.polyline(l);
 }
 
 void draw_labels(Zeichenflaeche& s, int n) {
-  s.set_font(FontSpec{"DejaVu Sans", 8, 0});
+  s.set_font(tfont_spec{"DejaVu Sans", 8, 0});
   s.set_text_colour(farbe::grau);
-  s.set_background_mode(BackgroundMode::transparent);
-  s.set_text_align(HAlign::left, VAlign::baseline);
+  s.set_background_mode(tbackground_mode::transparent);
+  s.set_text_align(thalign::left, tvalign::baseline);
   for (int i = 0; i < n; ++i) s.text_out(20 + (i * 37) % 1100, 20 + (i * 53) % 1150, "Beteigeuze 0.5 mag");
 }
 
 void BM_ClearBitmap(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
-  for (auto _ : state) s.fill_rect(0, 0, kBitmap, kBitmap, Brush::solid(tfarbe::rgb(10, 0, 56)));
+  traster_surface s(img);
+  for (auto _ : state) s.fill_rect(0, 0, kBitmap, kBitmap, tbrush::solid(tcolour::rgb(10, 0, 56)));
 }
 BENCHMARK(BM_ClearBitmap)->Unit(benchmark::kMicrosecond);
 
 void BM_StarDiscs10k(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   const auto all = stars(10000);
   for (auto _ : state) draw_stars(s, all);
 }
@@ -104,12 +104,12 @@ BENCHMARK(BM_StarDiscs10k)->Unit(benchmark::kMicrosecond);
 
 void BM_StarBitmapsOr10k(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   const auto all = stars(10000);
   for (auto _ : state) {
     for (const Star& st : all) {
       const int h = symbol_half_size(st.bitmap);
-      s.draw_bitmap(st.x - h, st.y - h, symbol_bitmap(st.bitmap), RasterOp::bit_or);
+      s.draw_bitmap(st.x - h, st.y - h, symbol_bitmap(st.bitmap), traster_op::bit_or);
     }
   }
 }
@@ -117,11 +117,11 @@ BENCHMARK(BM_StarBitmapsOr10k)->Unit(benchmark::kMicrosecond);
 
 void BM_PolylineSegments5k(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   const auto all = lines(5000);
-  const Pen pen = state.range(0) == 0 ? Pen::solid(farbe::grau)
-                  : state.range(0) == 1 ? Pen::dotted(farbe::grau)
-                                        : Pen::solid(farbe::grau, 3);
+  const tpen pen = state.range(0) == 0 ? tpen::solid(farbe::grau)
+                  : state.range(0) == 1 ? tpen::dotted(farbe::grau)
+                                        : tpen::solid(farbe::grau, 3);
   for (auto _ : state) draw_lines(s, all, pen);
 }
 BENCHMARK(BM_PolylineSegments5k)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"solid0_dotted1_wide2"})
@@ -130,7 +130,7 @@ BENCHMARK(BM_PolylineSegments5k)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"solid0_dott
 void BM_Labels500(benchmark::State& state) {
   ensure_gui();
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   for (auto _ : state) draw_labels(s, 500);
 }
 BENCHMARK(BM_Labels500)->Unit(benchmark::kMicrosecond);
@@ -138,15 +138,15 @@ BENCHMARK(BM_Labels500)->Unit(benchmark::kMicrosecond);
 // The ground of the local horizon: the chart circle XOR a 361-point profile.
 void BM_LocalHorizonRegion(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
-  std::vector<PixelPoint> profile;
+  traster_surface s(img);
+  std::vector<tpixel_point> profile;
   for (int i = 0; i <= 360; ++i) {
     const double r = (90 - (10 + 8 * std::sin(i * 0.1))) / 90 * 600;
     profile.push_back({600 + static_cast<int>(r * std::sin(i * M_PI / 180)),
                        600 + static_cast<int>(r * std::cos(i * M_PI / 180))});
   }
   for (auto _ : state) {
-    s.fill_region(Region::ellipse(1, 1, kChart, kChart) ^ Region::polygon(profile),
+    s.fill_region(tregion::ellipse(1, 1, kChart, kChart) ^ tregion::polygon(profile),
                   stock::gray_brush);
   }
 }
@@ -154,13 +154,13 @@ BENCHMARK(BM_LocalHorizonRegion)->Unit(benchmark::kMicrosecond);
 
 void BM_FloodFillWholeBitmap(benchmark::State& state) {
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   bool flip = false;
   for (auto _ : state) {
-    const tfarbe from = flip ? farbe::grau : farbe::schwarz;
+    const tcolour from = flip ? farbe::grau : farbe::schwarz;
     if (!flip) s.fill_rect(0, 0, kBitmap, kBitmap, stock::black_brush);
-    s.set_brush(Brush::solid(flip ? farbe::schwarz : farbe::grau));
-    benchmark::DoNotOptimize(s.flood_fill(600, 600, from, FloodMode::surface));
+    s.set_brush(tbrush::solid(flip ? farbe::schwarz : farbe::grau));
+    benchmark::DoNotOptimize(s.flood_fill(600, 600, from, tflood_mode::surface));
     flip = !flip;
   }
 }
@@ -168,12 +168,12 @@ BENCHMARK(BM_FloodFillWholeBitmap)->Unit(benchmark::kMicrosecond);
 
 // A dense horizon chart: clear, 10,000 stars, 5,000 line segments, 300 labels.
 void typical_frame(Zeichenflaeche& s, const std::vector<Star>& st,
-                   const std::vector<std::vector<PixelPoint>>& ln) {
-  s.fill_rect(0, 0, kBitmap, kBitmap, Brush::solid(tfarbe::rgb(10, 0, 56)));
-  s.set_pen(Pen::solid(tfarbe::rgb(160, 160, 160)));
+                   const std::vector<std::vector<tpixel_point>>& ln) {
+  s.fill_rect(0, 0, kBitmap, kBitmap, tbrush::solid(tcolour::rgb(10, 0, 56)));
+  s.set_pen(tpen::solid(tcolour::rgb(160, 160, 160)));
   s.set_brush(stock::null_brush);
   s.ellipse(0, 0, kChart, kChart);
-  draw_lines(s, ln, Pen::solid(farbe::rot));
+  draw_lines(s, ln, tpen::solid(farbe::rot));
   draw_stars(s, st);
   draw_labels(s, 300);
 }
@@ -181,7 +181,7 @@ void typical_frame(Zeichenflaeche& s, const std::vector<Star>& st,
 void BM_TypicalFrame(benchmark::State& state) {
   ensure_gui();
   QImage img(kBitmap, kBitmap, QImage::Format_RGB32);
-  RasterSurface s(img);
+  traster_surface s(img);
   const auto st = stars(10000);
   const auto ln = lines(5000);
   for (auto _ : state) typical_frame(s, st, ln);
@@ -192,7 +192,7 @@ void BM_TypicalFrameRecorded(benchmark::State& state) {
   const auto st = stars(10000);
   const auto ln = lines(5000);
   for (auto _ : state) {
-    RecordingSurface s;
+    trecording_surface s;
     typical_frame(s, st, ln);
     benchmark::DoNotOptimize(s.calls().size());
   }

@@ -17,7 +17,7 @@ namespace sdro {
 inline constexpr std::size_t kSatelliteSlotCount = 1300;
 
 /// Where a body stands at the instant.
-struct tkoerperposition {
+struct tbody_slot_record {
   bool valid = false;          ///< computed for the current instant
   double ra = 0.0;             ///< apparent (topocentric where it matters) α of date, degrees
   double dec = 0.0;            ///< δ, degrees
@@ -31,7 +31,7 @@ struct tkoerperposition {
 };
 
 /// One satellite's observation at the instant.
-struct tsatellitenposition {
+struct tsatellite_record {
   bool valid = false;
   bool illuminated = false;
   double ra = 0.0;             ///< topocentric α, degrees
@@ -48,8 +48,8 @@ struct tsatellitenposition {
   std::int32_t y = -10;
 };
 
-/// The records by the slots of the chart (tkoerperslot): the Sun 0 … Pluto 8,
+/// The records by the slots of the chart (tbody_slot): the Sun 0 … Pluto 8,
 /// the Moon 9, the single asteroid 10 and the single comet 11.
-using tkoerperslots = std::array<tkoerperposition, kBodySlotCount>;
+using tbody_slot_records = std::array<tbody_slot_record, kBodySlotCount>;
 
 }  // namespace sdro

@@ -105,10 +105,10 @@ constexpr tconstellation_entry kConstellations[kConstellationCount] = {
 
 }  // namespace
 
-void fill_constellation_labels(tsternbildtabelle& table, bool latin) {
+void fill_constellation_labels(tconstellation_labels& table, bool latin) {
   for (int i = 0; i < kConstellationCount; ++i) {
     const tconstellation_entry& e = kConstellations[i];
-    tsternbildlabel& label = table[static_cast<std::size_t>(i)];
+    tconstellation_label& label = table[static_cast<std::size_t>(i)];
     label.name = latin ? e.latin : e.german;
     label.ra_1950 = static_cast<std::uint16_t>(e.ra);
     label.dec_1950 = static_cast<std::int8_t>(e.dec);

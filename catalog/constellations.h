@@ -15,7 +15,7 @@ inline constexpr int kConstellationCount = 89;
 /// One label. The place of date is truncated toward zero to whole degrees;
 /// the horizontal fields are written by the recompute, the screen position by
 /// the chart drawing.
-struct tsternbildlabel {
+struct tconstellation_label {
   std::string name;             ///< UTF-8, at most 31 characters
   std::uint16_t ra_1950 = 0;    ///< degrees
   std::int8_t dec_1950 = 0;     ///< degrees
@@ -28,10 +28,10 @@ struct tsternbildlabel {
   std::int32_t y = -10;
 };
 
-using tsternbildtabelle = std::array<tsternbildlabel, kConstellationCount>;
+using tconstellation_labels = std::array<tconstellation_label, kConstellationCount>;
 
 /// Fills the names (Latin when `latin`) and the 1950 positions; the places of
 /// date are left as they are.
-void fill_constellation_labels(tsternbildtabelle& table, bool latin);
+void fill_constellation_labels(tconstellation_labels& table, bool latin);
 
 }  // namespace sdro

@@ -25,14 +25,14 @@ constexpr tblock_bounds kBlocks[] = {
 
 }  // namespace
 
-bool decode_line_record(std::string_view record, tlinienpunkt& point) {
+bool decode_line_record(std::string_view record, tline_point& point) {
   tbytereader r(record);
   const tplace_and_vector place = read_place_and_vector(r);
   const std::uint8_t pen = r.u8();
   r.skip(3);
   r.i32();
   if (!r.ok() || !place.valid()) return false;
-  point = tlinienpunkt{};
+  point = tline_point{};
   take_place_and_vector(point, place);
   point.pen = pen;
   return true;
@@ -72,7 +72,7 @@ void refresh_line_image(std::string& image, const tzeitort& z, std::size_t count
   const std::size_t n = std::min(image.size() / kLineRecordSize, count);
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t at = i * kLineRecordSize;
-    tlinienpunkt point;
+    tline_point point;
     if (!decode_line_record(std::string_view(image).substr(at, kLineRecordSize), point)) continue;
     const tequatorial date = place_of(transformed(precession, {point.x1950, point.y1950, point.z1950}));
     patch_f32(image, at, float_ra(date.ra));

@@ -36,7 +36,7 @@ inline constexpr std::size_t kLineCapacity = 13649;
 
 /// One point of a polyline. The horizontal fields are written for the index
 /// ranges the chart draws (ComputeLineHorizon).
-struct tlinienpunkt {
+struct tline_point {
   float ra_date = 0.0f;   ///< mean place of date, degrees
   float dec_date = 0.0f;
   float x1950 = 1.0f;     ///< unit vector, equinox 1950.0
@@ -50,7 +50,7 @@ struct tlinienpunkt {
 
 /// Decodes a 28-byte record; false when the vector or the place is not
 /// finite or out of range.
-bool decode_line_record(std::string_view record, tlinienpunkt& point);
+bool decode_line_record(std::string_view record, tline_point& point);
 /// The full year of a record image.
 std::int32_t line_record_year(std::string_view record);
 

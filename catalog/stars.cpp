@@ -126,14 +126,14 @@ void tstars::start(const tstars_setup& setup, const tzeitort& z) {
   folder_writable_ = setup.folder_writable;
   refresh_notice_given_ = false;
   tsterne_list().swap(stars_);
-  std::vector<tlinienpunkt>().swap(lines_);
+  std::vector<tline_point>().swap(lines_);
   std::vector<std::uint32_t>().swap(line_frames_);
   tnebel_list().swap(nebulae_);
   labels_ = {};
   bodies_ = {};
   asteroids_.clear();
   comets_.clear();
-  satellites_.assign(kSatelliteSlotCount, tsatellitenposition{});
+  satellites_.assign(kSatelliteSlotCount, tsatellite_record{});
 }
 
 tstars_status tstars::reload(const tstars_setup& setup, const tzeitort& z) {
@@ -173,7 +173,7 @@ bool tstars::load_lines() {
   auto image = read_whole_file(path, kLargestDataFile);
   if (!image || image->size() < kLineRecordSize) return false;
   const std::size_t n = std::min(image->size() / kLineRecordSize, kLineCapacity);
-  lines_.assign(n, tlinienpunkt{});
+  lines_.assign(n, tline_point{});
   line_frames_.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     if (!decode_line_record(std::string_view(*image).substr(i * kLineRecordSize, kLineRecordSize), lines_[i])) {
@@ -285,7 +285,7 @@ void tstars::position_stars(const trecompute_request& request) {
 }
 
 void tstars::precess_lines() {
-  for (tlinienpunkt& p : lines_) precess_to_date(p, z_.precession_j1950);
+  for (tline_point& p : lines_) precess_to_date(p, z_.precession_j1950);
   lines_out_of_date();
 }
 
@@ -297,7 +297,7 @@ void tstars::lines_out_of_date() {
 }
 
 void tstars::position_line_point(std::size_t index) {
-  tlinienpunkt& p = lines_[index];
+  tline_point& p = lines_[index];
   store_horizontal(p, horizontal_place(tequatorial{p.ra_date, p.dec_date}, frame_));
   line_frames_[index] = line_frame_;
 }
@@ -307,7 +307,7 @@ void tstars::ComputeLineHorizon(bool figures, bool boundaries) {
   for (std::size_t number = range.first; number <= range.last; ++number) position_line_point(number - 1);
 }
 
-const tlinienpunkt& tstars::line_point_horizontal(std::size_t number) {
+const tline_point& tstars::line_point_horizontal(std::size_t number) {
   if (line_frames_[number - 1] != line_frame_) position_line_point(number - 1);
   return lines_[number - 1];
 }
@@ -317,7 +317,7 @@ void tstars::precess_nebulae() {
 }
 
 void tstars::precess_labels() {
-  for (tsternbildlabel& l : labels_) {
+  for (tconstellation_label& l : labels_) {
     const tequatorial date = place_of(transformed(z_.precession_j1950, polar_to_cartesian(l.ra_1950, l.dec_1950, 1.0)));
     l.ra_date = truncated_degrees<std::uint16_t>(date.ra);
     l.dec_date = truncated_degrees<std::int8_t>(date.dec);
@@ -332,7 +332,7 @@ void tstars::position_nebulae(const trecompute_request& request) {
 }
 
 void tstars::position_labels() {
-  for (tsternbildlabel& l : labels_) {
+  for (tconstellation_label& l : labels_) {
     store_horizontal(l, horizontal_place(tequatorial{double(l.ra_date), double(l.dec_date)}, frame_));
   }
 }

@@ -124,27 +124,27 @@ class tstars {
   std::size_t line_count() const { return lines_.size(); }
   /// A point handed out for change gets its horizontal fields anew when
   /// line_point_horizontal next asks for it.
-  tlinienpunkt& line_point(std::size_t number) {
+  tline_point& line_point(std::size_t number) {
     line_frames_[number - 1] = 0;
     return lines_[number - 1];
   }
-  const tlinienpunkt& line_point(std::size_t number) const { return lines_[number - 1]; }
+  const tline_point& line_point(std::size_t number) const { return lines_[number - 1]; }
   /// Line point `number` with its horizontal fields for the current instant,
   /// place and azimuth origin: those of the recompute pass (ComputeLineHorizon),
   /// or computed now for a point it left out (a layer switched on after it,
   /// or a new instant before the next pass). The horizon chart draws with it.
-  const tlinienpunkt& line_point_horizontal(std::size_t number);
+  const tline_point& line_point_horizontal(std::size_t number);
   /// The points of a block, limited to the points present.
   tline_range line_block(tline_block block) const { return line_block_range(block, lines_.size()); }
-  tsternbildtabelle& constellations() { return labels_; }
-  const tsternbildtabelle& constellations() const { return labels_; }
+  tconstellation_labels& constellations() { return labels_; }
+  const tconstellation_labels& constellations() const { return labels_; }
   /// Renames the labels (Latin or German) when the options change.
   void set_latin_names(bool latin) { fill_constellation_labels(labels_, latin); }
 
-  tkoerperslots& bodies() { return bodies_; }
-  std::vector<tkoerperposition>& asteroids() { return asteroids_; }
-  std::vector<tkoerperposition>& comets() { return comets_; }
-  std::vector<tsatellitenposition>& satellites() { return satellites_; }
+  tbody_slot_records& bodies() { return bodies_; }
+  std::vector<tbody_slot_record>& asteroids() { return asteroids_; }
+  std::vector<tbody_slot_record>& comets() { return comets_; }
+  std::vector<tsatellite_record>& satellites() { return satellites_; }
 
   // --- state -------------------------------------------------------------------
   const tzeitort& zeitort() const { return z_; }
@@ -201,21 +201,21 @@ class tstars {
   std::string refreshed_star_image_;
 
   tsterne_list stars_;
-  std::vector<tlinienpunkt> lines_;
+  std::vector<tline_point> lines_;
   /// Per line point: the frame number its horizontal fields were computed
   /// for; they hold while it equals line_frame_.
   std::vector<std::uint32_t> line_frames_;
   std::uint32_t line_frame_ = 1;
   tnebel_list nebulae_;
-  tsternbildtabelle labels_{};
+  tconstellation_labels labels_{};
   // ComputeLineHorizon also needs these chart flags of the last request.
   int milky_way_ = 0;
   bool outlines_ = false;
 
-  tkoerperslots bodies_{};
-  std::vector<tkoerperposition> asteroids_;
-  std::vector<tkoerperposition> comets_;
-  std::vector<tsatellitenposition> satellites_;
+  tbody_slot_records bodies_{};
+  std::vector<tbody_slot_record> asteroids_;
+  std::vector<tbody_slot_record> comets_;
+  std::vector<tsatellite_record> satellites_;
 };
 
 /// Whether the places of date must be renewed for a move of the instant from

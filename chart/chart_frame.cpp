@@ -48,7 +48,7 @@ int widest(const Zeichenflaeche& surface, std::initializer_list<std::string_view
 /// Selects the labelling font; when one of the texts would be wider than
 /// `room`, the same face with a smaller cell height so that all of them fit
 /// (the texts themselves stay as they are).
-void select_fitting_font(Zeichenflaeche& surface, FontSpec font, std::initializer_list<std::string_view> texts,
+void select_fitting_font(Zeichenflaeche& surface, tfont_spec font, std::initializer_list<std::string_view> texts,
                          int room) {
   surface.set_font(font);
   const int w = widest(surface, texts);
@@ -76,20 +76,20 @@ int labelling_offset(int d) {
 }
 
 void draw_cardinal_points(Zeichenflaeche& surface, const tsky_scene& scene) {
-  surface.set_text_align(HAlign::left, VAlign::top);
+  surface.set_text_align(thalign::left, tvalign::top);
   for (int i = 0; i < 8; ++i) {
     const std::string_view text = trimmed_text(compass_point(i));
-    const Extent e = surface.text_extent(text);
-    const PixelRect box = cardinal_label_box(scene, i, e.cx, e.cy);
+    const tpixel_extent e = surface.text_extent(text);
+    const tpixel_rect box = cardinal_label_box(scene, i, e.cx, e.cy);
     surface.text_out(box.left, box.top, text);
   }
 }
 
 }  // namespace
 
-const Pen& rim_pen(const tsky_scene& scene) {
-  const tkonfiguration& k = scene.k();
-  const tzeichenwerkzeuge& t = scene.t();
+const tpen& rim_pen(const tsky_scene& scene) {
+  const tconfig_members& k = scene.k();
+  const tdrawing_tools& t = scene.t();
   if (scene.chart() == tsky_chart::horizon && k.gradnetzhorizont) return t.horizon;
   if ((scene.chart() == tsky_chart::north || scene.chart() == tsky_chart::south) && k.gradnetzaequator) {
     return t.equator;
@@ -100,17 +100,17 @@ const Pen& rim_pen(const tsky_scene& scene) {
 }
 
 void draw_background(Zeichenflaeche& surface, const tsky_scene& scene) {
-  const Extent size = surface.size();
-  surface.fill_rect(0, 0, size.cx, size.cy, Brush::solid(scene.background.sky));
+  const tpixel_extent size = surface.size();
+  surface.fill_rect(0, 0, size.cx, size.cy, tbrush::solid(scene.background.sky));
   if (!scene.projection.circular()) return;
-  StateGuard guard(surface);
+  tstate_guard guard(surface);
   const int d = scene.viewport().d;
   surface.set_pen(rim_pen(scene));
   surface.set_brush(stock::null_brush);
   surface.ellipse(0, 0, d, d);
 }
 
-PixelRect cardinal_label_box(const tsky_scene& scene, int i, int width, int height) {
+tpixel_rect cardinal_label_box(const tsky_scene& scene, int i, int width, int height) {
   const tviewport& vp = scene.viewport();
   const double r = vp.d / 2.0 + (vp.d > 1980 ? 10 : 0);
   double dy = 1.0;
@@ -123,17 +123,17 @@ PixelRect cardinal_label_box(const tsky_scene& scene, int i, int width, int heig
 }
 
 void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene) {
-  const tkonfiguration& k = scene.k();
+  const tconfig_members& k = scene.k();
   if (!k.beschriftungkarten || !scene.projection.circular()) return;
-  StateGuard guard(surface);
+  tstate_guard guard(surface);
   const int d = scene.viewport().d;
   const std::string title = chart_kind_caption(k.kartenunterart == 1, k.ansichtvon, k.kartenart);
   const std::string date = format_instant(k.zeitort, instant_hh_mm);
   const std::string& place = k.zeitort.place_name;
-  select_fitting_font(surface, chart_font(k, schrift_karten), {title, date, place}, d - 2 * kTextMargin);
-  surface.set_text_colour(chart_font_colour(k, schrift_karten));
-  surface.set_background_mode(BackgroundMode::transparent);
-  surface.set_text_align(HAlign::left, VAlign::top);
+  select_fitting_font(surface, chart_font(k, font_charts), {title, date, place}, d - 2 * kTextMargin);
+  surface.set_text_colour(chart_font_colour(k, font_charts));
+  surface.set_background_mode(tbackground_mode::transparent);
+  surface.set_text_align(thalign::left, tvalign::top);
   if (!title.empty()) {  // bottom left, clear of the scale bar and the date
     surface.text_out(kTextMargin, d - surface.text_extent(title).cy - 2, title);
   }
@@ -142,7 +142,7 @@ void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene) {
   surface.text_out(fitted_left(rnd(b / 1.8) + rnd(d / 2.0 + d / 6.4), surface.text_extent(date).cx, d), 0, date);
   surface.text_out(fitted_left(rnd(d / 2.0 + d / 4.9 + b), surface.text_extent(place).cx, d), 16, place);
   if (scene.chart() == tsky_chart::horizon) {
-    surface.set_font(chart_font(k, schrift_karten));
+    surface.set_font(chart_font(k, font_charts));
     draw_cardinal_points(surface, scene);
   }
 }
@@ -159,7 +159,7 @@ tscale_bar scale_bar(const tsky_scene& scene) {
 void draw_scale_bar(Zeichenflaeche& surface, const tsky_scene& scene) {
   if (scene.chart() != tsky_chart::zoom || !scene.show_scale) return;
   const tscale_bar bar = scale_bar(scene);
-  StateGuard guard(surface);
+  tstate_guard guard(surface);
   surface.set_pen(scene.t().equator);
   surface.move_to(10, 10);
   surface.line_to(bar.x_end, 10);
@@ -167,21 +167,21 @@ void draw_scale_bar(Zeichenflaeche& surface, const tsky_scene& scene) {
   surface.line_to(10, 13);
   surface.move_to(bar.x_end, 7);
   surface.line_to(bar.x_end, 13);
-  surface.set_font(chart_font(scene.k(), schrift_aequator));
-  surface.set_text_colour(chart_font_colour(scene.k(), schrift_aequator));
-  surface.set_background_mode(BackgroundMode::transparent);
-  surface.set_text_align(HAlign::left, VAlign::baseline);
+  surface.set_font(chart_font(scene.k(), font_equator));
+  surface.set_text_colour(chart_font_colour(scene.k(), font_equator));
+  surface.set_background_mode(tbackground_mode::transparent);
+  surface.set_text_align(thalign::left, tvalign::baseline);
   surface.text_out(bar.x_end + 3, 13, bar.label);
 }
 
 void draw_telrad(Zeichenflaeche& surface, const tsky_scene& scene) {
   if (!scene.marker) return;
-  const tprojektion& p = scene.projection;
+  const tprojection& p = scene.projection;
   const auto at = p.object_pixel(scene.marker->ra, scene.marker->dec);
   if (!at) return;
   const double pixels_per_degree = p.circular() ? p.viewport().R / p.rim() : p.viewport().k;
-  const tkonfiguration& k = scene.k();
-  StateGuard guard(surface);
+  const tconfig_members& k = scene.k();
+  tstate_guard guard(surface);
   surface.set_pen(scene.t().telrad);
   surface.set_brush(stock::null_brush);
   for (std::size_t i = 0; i < k.telrad.size(); ++i) {

@@ -12,14 +12,14 @@
 namespace sdro {
 
 class Zeichenflaeche;
-struct Pen;
+struct tpen;
 struct tsky_scene;
 
 /// The whole bitmap in the sky colour, then on the circular charts the rim
 /// circle (0, 0)–(d, d).
 void draw_background(Zeichenflaeche& surface, const tsky_scene& scene);
 /// The pen of the rim circle.
-const Pen& rim_pen(const tsky_scene& scene);
+const tpen& rim_pen(const tsky_scene& scene);
 
 /// Chart labelling of the circular charts (`beschriftungkarten`): the title,
 /// the date and time, the place name, and on the horizon chart the eight
@@ -29,7 +29,7 @@ void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene);
 /// Where the label of direction i (0 north … 7 north-west, every 45°) of the
 /// horizon chart goes: its box lies outside the point of the rim at radius
 /// d / 2 (10 pixels more beyond 1980 pixels) and within the chart square.
-PixelRect cardinal_label_box(const tsky_scene& scene, int i, int width, int height);
+tpixel_rect cardinal_label_box(const tsky_scene& scene, int i, int width, int height);
 
 /// The zoom chart's scale bar: from (10, 10) a bar of L degrees at the chart's
 /// scale with ticks at both ends, and its label.

@@ -8,8 +8,8 @@
 namespace sdro {
 namespace {
 
-constexpr tfarbe rgb(int r, int g, int b) { return tfarbe::rgb(r, g, b); }
-constexpr tfarbe kBlack = farbe::schwarz;
+constexpr tcolour rgb(int r, int g, int b) { return tcolour::rgb(r, g, b); }
+constexpr tcolour kBlack = farbe::schwarz;
 
 // Sky colours per mode, in the order of tsky_state.
 constexpr tsky_palette kPalettes[] = {
@@ -35,33 +35,33 @@ constexpr tbitext kModeNames[] = {
 }  // namespace
 
 int effective_colour_mode(int colour_mode, int colour_depth) {
-  if (colour_mode >= farbmodus_schwarz && colour_mode <= farbmodus_highcolor) return colour_mode;
-  if (colour_depth > 15) return farbmodus_highcolor;
-  if (colour_depth >= 8) return farbmodus_256;
-  return farbmodus_16;
+  if (colour_mode >= colour_mode_black && colour_mode <= colour_mode_high_colour) return colour_mode;
+  if (colour_depth > 15) return colour_mode_high_colour;
+  if (colour_depth >= 8) return colour_mode_256;
+  return colour_mode_16;
 }
 
 std::string_view colour_mode_name(int mode) {
-  if (mode < 0 || mode >= kFarbmodusCount) return {};
+  if (mode < 0 || mode >= kColourModeCount) return {};
   return kModeNames[mode].text();
 }
 
-tfarbtabelle night_colour_table() {
-  tfarbtabelle t;
-  t.fill(farbe_rgb(255, 0, 0));
+tcolour_table night_colour_table() {
+  tcolour_table t;
+  t.fill(colour_rgb(255, 0, 0));
   for (const int i : {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23, 25, 38}) {
-    t[i] = farbe_rgb(128, 0, 0);
+    t[i] = colour_rgb(128, 0, 0);
   }
-  t[17] = farbe_rgb(128, 128, 128);
+  t[17] = colour_rgb(128, 128, 128);
   return t;
 }
 
 tsky_palette sky_palette(int colour_mode, int colour_depth, bool night) {
-  if (night) return kPalettes[farbmodus_schwarz];
+  if (night) return kPalettes[colour_mode_black];
   return kPalettes[effective_colour_mode(colour_mode, colour_depth)];
 }
 
-bool moonlight(const tkonfiguration& k, const tsky_light& light) {
+bool moonlight(const tconfig_members& k, const tsky_light& light) {
   return k.mondlicht && light.moon_altitude > k.mondlichthoehe &&
          light.moon_fraction * 100.0 >= k.mondlichtprozent;
 }
@@ -71,20 +71,20 @@ tsky_background sky_background(const tsky_palette& palette, const tsky_light& li
   const double h = light.sun_altitude;
   tsky_background b;
   if (h > -50.0 / 60.0) {
-    b.state = himmel_tag;
+    b.state = sky_day;
   } else if (h > -6.0) {
-    b.state = himmel_buergerlich;
+    b.state = sky_civil_twilight;
   } else if (h > -10.0) {
-    b.state = himmel_10;
+    b.state = sky_below_10;
   } else if (h > -14.0) {
-    b.state = himmel_14;
+    b.state = sky_below_14;
   } else if (h > -18.0 || night) {
-    b.state = moonlit ? himmel_mondlicht : himmel_tiefe_daemmerung;
+    b.state = moonlit ? sky_moonlight : sky_deep_twilight;
     b.window_black = moonlit;
   } else {
-    b.state = moonlit ? himmel_mondlicht : himmel_tiefe_daemmerung;
+    b.state = moonlit ? sky_moonlight : sky_deep_twilight;
     b.window_black = true;
-    b.sky = moonlit ? palette[himmel_mondlicht] : kBlack;
+    b.sky = moonlit ? palette[sky_moonlight] : kBlack;
     return b;
   }
   b.sky = palette[b.state];

@@ -6,21 +6,21 @@
 
 #include <array>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "chart/surface/colour.h"
 
 namespace sdro {
 
 /// The colour modes of the colour dialog (setting "ColorMode").
-enum tfarbmodus : int {
-  farbmodus_schwarz = 0,      ///< "Immer schwarzen Hintergrund verwenden"
-  farbmodus_zweifarbig = 1,   ///< "Zweifarbige Darstellung (blau/schwarz)"
-  farbmodus_16 = 2,           ///< "16 Farben"
-  farbmodus_256 = 3,          ///< "256 Farben"
-  farbmodus_highcolor = 4,    ///< "High Color"
-  farbmodus_automatisch = 5,  ///< "Automatisch an Windowseinstellungen anpassen"
+enum tcolour_mode : int {
+  colour_mode_black = 0,      ///< "Immer schwarzen Hintergrund verwenden"
+  colour_mode_two_colour = 1,   ///< "Zweifarbige Darstellung (blau/schwarz)"
+  colour_mode_16 = 2,           ///< "16 Farben"
+  colour_mode_256 = 3,          ///< "256 Farben"
+  colour_mode_high_colour = 4,    ///< "High Color"
+  colour_mode_automatic = 5,  ///< "Automatisch an Windowseinstellungen anpassen"
 };
-inline constexpr int kFarbmodusCount = 6;
+inline constexpr int kColourModeCount = 6;
 
 /// The caption of a colour mode in the current language ("" outside 0..5).
 std::string_view colour_mode_name(int mode);
@@ -28,19 +28,19 @@ std::string_view colour_mode_name(int mode);
 /// The colour table active while night dimming is on: every entry red
 /// (255, 0, 0), entries 0..5, 9..12, 14, 15, 18..23, 25 and 38 dark red
 /// (128, 0, 0), entry 17 grey.
-tfarbtabelle night_colour_table();
+tcolour_table night_colour_table();
 
 /// The six sky colours: the Sun above −50′, above −6°, above −10°, above
 /// −14°, deep twilight, moonlight.
 enum tsky_state : int {
-  himmel_tag = 0,
-  himmel_buergerlich = 1,
-  himmel_10 = 2,
-  himmel_14 = 3,
-  himmel_tiefe_daemmerung = 4,
-  himmel_mondlicht = 5,
+  sky_day = 0,
+  sky_civil_twilight = 1,
+  sky_below_10 = 2,
+  sky_below_14 = 3,
+  sky_deep_twilight = 4,
+  sky_moonlight = 5,
 };
-using tsky_palette = std::array<tfarbe, 6>;
+using tsky_palette = std::array<tcolour, 6>;
 
 /// setSkyColours: the sky colours of a colour mode (a mode outside 0..5
 /// counts as automatic) for the display's colour depth in bits per pixel;
@@ -59,14 +59,14 @@ struct tsky_light {
 /// The background of a chart: the brush colour and the colour of the window
 /// behind the chart.
 struct tsky_background {
-  tfarbe sky = farbe::schwarz;
+  tcolour sky = farbe::schwarz;
   bool window_black = false;  ///< the window behind the chart is black
-  tsky_state state = himmel_tag;
+  tsky_state state = sky_day;
 };
 
 /// The moonlight condition: moonlight on, the Moon higher than
 /// `mondlichthoehe` and its illuminated fraction × 100 at least `mondlichtprozent`.
-bool moonlight(const tkonfiguration& k, const tsky_light& light);
+bool moonlight(const tconfig_members& k, const tsky_light& light);
 
 /// The background brush by the Sun's altitude (and the moonlight).
 tsky_background sky_background(const tsky_palette& palette, const tsky_light& light,

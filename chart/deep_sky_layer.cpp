@@ -35,14 +35,14 @@ tvec2 unit(tvec2 v) {
   return {v.x / n, v.y / n};
 }
 
-tvec2 screen(const tprojektion& p, double ra, double dec) {
+tvec2 screen(const tprojection& p, double ra, double dec) {
   const auto [x, y] = p.exact_pixel(p.place(ra, dec));
   return {x, y};
 }
 
 tvec2 minus(tvec2 a, tvec2 b) { return {a.x - b.x, a.y - b.y}; }
 
-const Brush& type_brush(const tzeichenwerkzeuge& t, int type) {
+const tbrush& type_brush(const tdrawing_tools& t, int type) {
   switch (type) {
     case 0:
     case 1:
@@ -66,7 +66,7 @@ void draw_outline(Zeichenflaeche& surface, const tsky_scene& scene, const tnebel
 
 }  // namespace
 
-bool deep_sky_group_shown(const tkonfiguration& k, int type) {
+bool deep_sky_group_shown(const tconfig_members& k, int type) {
   switch (nebula_group(type)) {
     case tnebula_group::clusters: return k.gruppehaufen;
     case tnebula_group::nebulae: return k.gruppenebel;
@@ -78,7 +78,7 @@ bool deep_sky_group_shown(const tkonfiguration& k, int type) {
 }
 
 tdeep_sky_outline deep_sky_outline(const tsky_scene& scene, const tnebelrecord& o) {
-  const tprojektion& p = scene.projection;
+  const tprojection& p = scene.projection;
   const double ra = o.ra_date;
   const double dec = o.dec_date;
   const tvec2 centre = screen(p, ra, dec);
@@ -110,8 +110,8 @@ tdeep_sky_outline deep_sky_outline(const tsky_scene& scene, const tnebelrecord& 
 
 void draw_deep_sky(Zeichenflaeche& surface, const tsky_scene& scene) {
   if (!scene.stars) return;
-  const tkonfiguration& k = scene.k();
-  StateGuard guard(surface);
+  const tconfig_members& k = scene.k();
+  tstate_guard guard(surface);
   select_object_label_font(surface, k);
   const bool zoom = scene.chart() == tsky_chart::zoom;
   for (tnebelrecord& o : scene.stars->nebulae()) {

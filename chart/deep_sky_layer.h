@@ -13,11 +13,11 @@ namespace sdro {
 
 class Zeichenflaeche;
 struct tsky_scene;
-struct tkonfiguration;
+struct tconfig_members;
 struct tnebelrecord;
 
 /// Whether the object group of a deep-sky type is switched on.
-bool deep_sky_group_shown(const tkonfiguration& k, int type);
+bool deep_sky_group_shown(const tconfig_members& k, int type);
 
 /// The 61 points (every 6°) of the outline of an object on the zoom chart:
 /// the catalogue's axes (arcminutes) at the chart's scale R / ρ pixels per
@@ -26,7 +26,7 @@ bool deep_sky_group_shown(const tkonfiguration& k, int type);
 /// is not known gives a circle; an outline of less than 3 pixels a circle of
 /// radius 2.125.
 struct tdeep_sky_outline {
-  std::vector<PixelPoint> points;
+  std::vector<tpixel_point> points;
   bool size_known = true;
 };
 tdeep_sky_outline deep_sky_outline(const tsky_scene& scene, const tnebelrecord& o);

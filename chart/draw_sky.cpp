@@ -69,7 +69,7 @@ void tsky_hooks::add(tsky_layer layer, std::string name, tsky_hook hook) {
 void tsky_hooks::run(tsky_layer layer, Zeichenflaeche& surface, const tsky_scene& scene) const {
   for (const tentry& e : entries_) {
     if (e.layer != layer || !e.hook) continue;
-    StateGuard guard(surface);
+    tstate_guard guard(surface);
     e.hook(surface, scene);
   }
 }
@@ -93,7 +93,7 @@ std::span<const tsky_step> drawing_order(const tsky_scene& scene) {
 }
 
 void draw_sky(Zeichenflaeche& surface, const tsky_scene& scene, const tsky_hooks& hooks) {
-  StateGuard guard(surface);
+  tstate_guard guard(surface);
   for (const tsky_step step : drawing_order(scene)) run_step(step, surface, scene, hooks);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/object_labels.h"
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "astro/text_format.h"
 #include "chart/sky_scene.h"
 #include "chart/surface/zeichenflaeche.h"
@@ -21,14 +21,14 @@ std::string object_label(std::string_view name, double magnitude, int saobeschri
   }
 }
 
-void select_object_label_font(Zeichenflaeche& surface, const tkonfiguration& k) {
-  surface.set_font(chart_font(k, schrift_objekte));
-  surface.set_text_colour(chart_font_colour(k, schrift_objekte));
-  surface.set_text_align(HAlign::left, VAlign::baseline);
-  surface.set_background_mode(BackgroundMode::transparent);
+void select_object_label_font(Zeichenflaeche& surface, const tconfig_members& k) {
+  surface.set_font(chart_font(k, font_objects));
+  surface.set_text_colour(chart_font_colour(k, font_objects));
+  surface.set_text_align(thalign::left, tvalign::baseline);
+  surface.set_background_mode(tbackground_mode::transparent);
 }
 
-void write_object_label(Zeichenflaeche& surface, PixelPoint corner, const std::string& text) {
+void write_object_label(Zeichenflaeche& surface, tpixel_point corner, const std::string& text) {
   if (!text.empty()) surface.text_out(corner.x + kLabelGap, corner.y, text);
 }
 

@@ -11,7 +11,7 @@
 namespace sdro {
 
 class Zeichenflaeche;
-struct tkonfiguration;
+struct tconfig_members;
 
 /// " " + magnitude with one decimal + " mag".
 std::string magnitude_text(double magnitude);
@@ -21,7 +21,7 @@ std::string object_label(std::string_view name, double magnitude, int saobeschri
 
 /// Selects the text settings of object labels: the "Objekte" font and its
 /// colour, baseline alignment, transparent background.
-void select_object_label_font(Zeichenflaeche& surface, const tkonfiguration& k);
+void select_object_label_font(Zeichenflaeche& surface, const tconfig_members& k);
 
 /// Labels begin this many pixels right of their symbol's lower right corner.
 inline constexpr int kLabelGap = 3;
@@ -29,6 +29,6 @@ inline constexpr int kLabelGap = 3;
 /// the baseline through the corner, the text kLabelGap pixels right of it
 /// (label font selected). Stars: (x + half, y + half); deep-sky objects the
 /// corner of the symbol's box (left + D, top + D).
-void write_object_label(Zeichenflaeche& surface, PixelPoint corner, const std::string& text);
+void write_object_label(Zeichenflaeche& surface, tpixel_point corner, const std::string& text);
 
 }  // namespace sdro

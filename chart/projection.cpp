@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "astro/angles.h"
 #include "astro/chart_kind.h"
 #include "astro/horizontal.h"
@@ -46,7 +46,7 @@ double usable_zoom_radius(double radius) {
 
 double polar_rim(int polkartengrenze) { return 90.0 + std::clamp(polkartengrenze, -40, 40); }
 
-tprojektion::tprojektion(tsky_chart kind, const tviewport& vp, double rim)
+tprojection::tprojection(tsky_chart kind, const tviewport& vp, double rim)
     : kind_(kind), vp_(vp), rim_(rim) {
   sin_v_ = sincos_deg(vp.v, cos_v_);
 }
@@ -62,16 +62,16 @@ tobserver observer_of(const tzeitort& z) {
   return o;
 }
 
-tprojektion tprojektion::horizon(const tviewport& vp, const tobserver& observer,
+tprojection tprojection::horizon(const tviewport& vp, const tobserver& observer,
                                  tazimutzaehlung stored_origin) {
-  tprojektion p(tsky_chart::horizon, vp, 90.0);
+  tprojection p(tsky_chart::horizon, vp, 90.0);
   p.frame_ = observer;
   p.stored_azimuth_sign_ = stored_origin == azimutNord ? -1.0 : 1.0;
   return p;
 }
 
-tprojektion tprojektion::zoom(const tviewport& vp, double ra0, double dec0, double radius) {
-  tprojektion p(tsky_chart::zoom, vp, usable_zoom_radius(radius));
+tprojection tprojection::zoom(const tviewport& vp, double ra0, double dec0, double radius) {
+  tprojection p(tsky_chart::zoom, vp, usable_zoom_radius(radius));
   p.ra0_ = std::isfinite(ra0) ? normalize_degrees(ra0) : 0.0;
   p.dec0_ = std::isfinite(dec0) ? std::clamp(dec0, -90.0, 90.0) : 0.0;
   p.frame_.sidereal_time = p.ra0_ / 15.0;
@@ -79,32 +79,32 @@ tprojektion tprojektion::zoom(const tviewport& vp, double ra0, double dec0, doub
   return p;
 }
 
-tprojektion tprojektion::north(const tviewport& vp, int polkartengrenze) {
-  return tprojektion(tsky_chart::north, vp, polar_rim(polkartengrenze));
+tprojection tprojection::north(const tviewport& vp, int polkartengrenze) {
+  return tprojection(tsky_chart::north, vp, polar_rim(polkartengrenze));
 }
 
-tprojektion tprojektion::south(const tviewport& vp, int polkartengrenze) {
-  return tprojektion(tsky_chart::south, vp, polar_rim(polkartengrenze));
+tprojection tprojection::south(const tviewport& vp, int polkartengrenze) {
+  return tprojection(tsky_chart::south, vp, polar_rim(polkartengrenze));
 }
 
-tprojektion tprojektion::overview(const tviewport& vp, int uebersichtzentrum) {
-  tprojektion p(tsky_chart::overview, vp, 0.0);
+tprojection tprojection::overview(const tviewport& vp, int uebersichtzentrum) {
+  tprojection p(tsky_chart::overview, vp, 0.0);
   p.offset_ = uebersichtzentrum;
   return p;
 }
 
-tchart_place tprojektion::turned(double e, double q) const {
+tchart_place tprojection::turned(double e, double q) const {
   tchart_place p;
   p.e = e;
   p.sin_q = sincos_deg(q + vp_.v, p.cos_q);
   return p;
 }
 
-tchart_place tprojektion::turned(double e, double sin_a, double cos_a) const {
+tchart_place tprojection::turned(double e, double sin_a, double cos_a) const {
   return {e, sin_a * cos_v_ + cos_a * sin_v_, cos_a * cos_v_ - sin_a * sin_v_};
 }
 
-tchart_place tprojektion::place(double ra, double dec) const {
+tchart_place tprojection::place(double ra, double dec) const {
   switch (kind_) {
     case tsky_chart::horizon:
     case tsky_chart::zoom: {
@@ -123,34 +123,34 @@ tchart_place tprojektion::place(double ra, double dec) const {
   return {};
 }
 
-tchart_place tprojektion::place_from_horizontal(double altitude, double sin_azimuth,
+tchart_place tprojection::place_from_horizontal(double altitude, double sin_azimuth,
                                                 double cos_azimuth) const {
   return turned(altitude, stored_azimuth_sign_ * sin_azimuth, stored_azimuth_sign_ * cos_azimuth);
 }
 
-double tprojektion::radius_of(const tchart_place& p, bool star) const {
+double tprojection::radius_of(const tchart_place& p, bool star) const {
   const int R = star && kind_ == tsky_chart::zoom ? vp_.R + 1 : vp_.R;
   return (90.0 - p.e) / rim_ * R;
 }
 
-std::pair<double, double> tprojektion::exact_pixel(const tchart_place& p) const {
+std::pair<double, double> tprojection::exact_pixel(const tchart_place& p) const {
   const double r = radius_of(p);
   return {vp_.c + r * p.sin_q * vp_.s, vp_.c + r * p.cos_q};
 }
 
-PixelPoint tprojektion::pixel(const tchart_place& p, bool star) const {
+tpixel_point tprojection::pixel(const tchart_place& p, bool star) const {
   const double r = radius_of(p, star);
   return {vp_.c + rnd(r * p.sin_q) * vp_.s, vp_.c + rnd(r * p.cos_q)};
 }
 
-bool tprojektion::shows(const tchart_place& p) const {
+bool tprojection::shows(const tchart_place& p) const {
   if (kind_ == tsky_chart::zoom) return p.e > 90.0 - kZoomObjectReach * rim_;
   return p.e >= 90.0 - rim_;
 }
 
-std::optional<PixelPoint> tprojektion::object_pixel(const tchart_place& p, bool star) const {
+std::optional<tpixel_point> tprojection::object_pixel(const tchart_place& p, bool star) const {
   if (!shows(p)) return std::nullopt;
-  const PixelPoint px = pixel(p, star);
+  const tpixel_point px = pixel(p, star);
   if (kind_ == tsky_chart::zoom) {
     const int limit = 3 * vp_.c;
     if (px.x <= 0 || px.x >= limit || px.y <= 0 || px.y >= limit) return std::nullopt;
@@ -158,26 +158,26 @@ std::optional<PixelPoint> tprojektion::object_pixel(const tchart_place& p, bool 
   return px;
 }
 
-double tprojektion::overview_u(double ra) const {
+double tprojection::overview_u(double ra) const {
   return normalize_degrees(vp_.s * ra + offset_);
 }
 
-PixelPoint tprojektion::overview_pixel(double ra, double dec) const {
+tpixel_point tprojection::overview_pixel(double ra, double dec) const {
   return {rnd(vp_.d - overview_u(ra) * vp_.k), rnd(vp_.k * (90.0 - dec))};
 }
 
-std::optional<PixelPoint> tprojektion::overview_object_pixel(double ra, double dec) const {
-  const PixelPoint px = overview_pixel(ra, dec);
+std::optional<tpixel_point> tprojection::overview_object_pixel(double ra, double dec) const {
+  const tpixel_point px = overview_pixel(ra, dec);
   if (std::abs(px.x) >= kOverviewLimit || std::abs(px.y) >= kOverviewLimit) return std::nullopt;
   return px;
 }
 
-std::optional<PixelPoint> tprojektion::object_pixel(double ra, double dec, bool star) const {
+std::optional<tpixel_point> tprojection::object_pixel(double ra, double dec, bool star) const {
   if (kind_ == tsky_chart::overview) return overview_object_pixel(ra, dec);
   return object_pixel(place(ra, dec), star);
 }
 
-std::optional<tsky_point> tprojektion::sky_at(double x, double y) const {
+std::optional<tsky_point> tprojection::sky_at(double x, double y) const {
   tsky_point out;
   if (kind_ == tsky_chart::overview) {
     if (y > vp_.d / 2.0 || y < 0.0) return std::nullopt;
@@ -228,21 +228,21 @@ std::optional<tsky_point> tprojektion::sky_at(double x, double y) const {
   return std::nullopt;
 }
 
-std::optional<tprojektion> chart_projection(const tkonfiguration& k, const tviewport& vp,
+std::optional<tprojection> chart_projection(const tconfig_members& k, const tviewport& vp,
                                             tazimutzaehlung stored_origin) {
   const auto chart = sky_chart_of(k.kartenart, k.kartenunterart);
   if (!chart) return std::nullopt;
   switch (*chart) {
     case tsky_chart::horizon:
-      return tprojektion::horizon(vp, observer_of(k.zeitort), stored_origin);
+      return tprojection::horizon(vp, observer_of(k.zeitort), stored_origin);
     case tsky_chart::zoom:
-      return tprojektion::zoom(vp, k.zoomkarte[0], k.zoomkarte[1], k.zoomkarte[2]);
+      return tprojection::zoom(vp, k.zoomkarte[0], k.zoomkarte[1], k.zoomkarte[2]);
     case tsky_chart::north:
-      return tprojektion::north(vp, k.polkartengrenze);
+      return tprojection::north(vp, k.polkartengrenze);
     case tsky_chart::south:
-      return tprojektion::south(vp, k.polkartengrenze);
+      return tprojection::south(vp, k.polkartengrenze);
     case tsky_chart::overview:
-      return tprojektion::overview(vp, k.uebersichtzentrum);
+      return tprojection::overview(vp, k.uebersichtzentrum);
   }
   return std::nullopt;
 }

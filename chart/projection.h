@@ -77,18 +77,18 @@ struct tobserver {
 struct tzeitort;
 tobserver observer_of(const tzeitort& z);
 
-class tprojektion {
+class tprojection {
  public:
   /// The horizon chart of an observer. `stored_origin` is the azimuth origin
   /// of the horizontal places the catalogue stores: places counted from north
   /// are turned back, so the chart always has south at the bottom for v = 0.
-  static tprojektion horizon(const tviewport& vp, const tobserver& observer,
+  static tprojection horizon(const tviewport& vp, const tobserver& observer,
                              tazimutzaehlung stored_origin = azimutSued);
   /// The zoom chart centred on (α0, δ0) with radius ρ.
-  static tprojektion zoom(const tviewport& vp, double ra0, double dec0, double radius);
-  static tprojektion north(const tviewport& vp, int polkartengrenze);
-  static tprojektion south(const tviewport& vp, int polkartengrenze);
-  static tprojektion overview(const tviewport& vp, int uebersichtzentrum);
+  static tprojection zoom(const tviewport& vp, double ra0, double dec0, double radius);
+  static tprojection north(const tviewport& vp, int polkartengrenze);
+  static tprojection south(const tviewport& vp, int polkartengrenze);
+  static tprojection overview(const tviewport& vp, int uebersichtzentrum);
 
   tsky_chart kind() const { return kind_; }
   const tviewport& viewport() const { return vp_; }
@@ -108,7 +108,7 @@ class tprojektion {
   /// chart, the centred frame's (azimuth from south) on the zoom chart.
   tchart_place place_from_horizontal(double altitude, double sin_azimuth, double cos_azimuth) const;
   /// toPixel: the pixel of a place; stars on the zoom chart use R + 1.
-  PixelPoint pixel(const tchart_place& p, bool star = false) const;
+  tpixel_point pixel(const tchart_place& p, bool star = false) const;
   /// r in pixels of a place (before rounding).
   double radius_of(const tchart_place& p, bool star = false) const;
   /// The pixel of a place before rounding (x, y).
@@ -119,26 +119,26 @@ class tprojektion {
   bool shows(const tchart_place& p) const;
   /// The pixel of an object at a place, or nothing when it is not drawn (on
   /// the zoom chart the pixel must also lie strictly inside (0, 3c)).
-  std::optional<PixelPoint> object_pixel(const tchart_place& p, bool star = false) const;
+  std::optional<tpixel_point> object_pixel(const tchart_place& p, bool star = false) const;
 
   // --- equatorial overview ---------------------------------------------------
   /// u = (s · α + uebersichtzentrum) mod 360.
   double overview_u(double ra) const;
   /// x = d − u · k, y = k · (90 − δ), rounded.
-  PixelPoint overview_pixel(double ra, double dec) const;
+  tpixel_point overview_pixel(double ra, double dec) const;
   /// The pixel of an object, or nothing when |x| or |y| reaches 3000.
-  std::optional<PixelPoint> overview_object_pixel(double ra, double dec) const;
+  std::optional<tpixel_point> overview_object_pixel(double ra, double dec) const;
 
   // --- every sky chart ---------------------------------------------------------
   /// The pixel of an object at (α, δ), or nothing when it is not drawn.
-  std::optional<PixelPoint> object_pixel(double ra, double dec, bool star = false) const;
+  std::optional<tpixel_point> object_pixel(double ra, double dec, bool star = false) const;
   /// screenToSky: the sky under the chart pixel (x, y), or nothing outside
   /// the chart (below the horizon, beyond the rim of a polar chart, below
   /// the overview).
   std::optional<tsky_point> sky_at(double x, double y) const;
 
  private:
-  tprojektion(tsky_chart kind, const tviewport& vp, double rim);
+  tprojection(tsky_chart kind, const tviewport& vp, double rim);
   tchart_place turned(double e, double q) const;
   tchart_place turned(double e, double sin_a, double cos_a) const;
 
@@ -153,8 +153,8 @@ class tprojektion {
 };
 
 /// The projection of the current sky chart from the configuration values.
-struct tkonfiguration;
-std::optional<tprojektion> chart_projection(const tkonfiguration& k, const tviewport& vp,
+struct tconfig_members;
+std::optional<tprojection> chart_projection(const tconfig_members& k, const tviewport& vp,
                                             tazimutzaehlung stored_origin);
 
 }  // namespace sdro

@@ -22,7 +22,7 @@
 namespace sdro {
 
 class Zeichenflaeche;
-struct Pen;
+struct tpen;
 struct tsky_scene;
 
 /// Collects the runs of a polyline and draws each with the selected pen.
@@ -34,18 +34,18 @@ class tpolyline_runs {
   tpolyline_runs& operator=(const tpolyline_runs&) = delete;
 
   /// Starts a new run at p.
-  void move(PixelPoint p);
+  void move(tpixel_point p);
   /// Continues the run to p (starts one when there is none).
-  void line(PixelPoint p);
+  void line(tpixel_point p);
   /// Ends the current run (draws it when it has a segment).
   void end_run();
 
  private:
   Zeichenflaeche& surface_;
-  std::vector<PixelPoint> run_;
+  std::vector<tpixel_point> run_;
 };
 
 /// Draws points first..last of the line table with the pen.
-void draw_line_range(Zeichenflaeche& surface, const tsky_scene& scene, tline_range range, const Pen& pen);
+void draw_line_range(Zeichenflaeche& surface, const tsky_scene& scene, tline_range range, const tpen& pen);
 
 }  // namespace sdro

@@ -16,7 +16,7 @@ namespace {
 constexpr double kNoSunLimit = 26.0;
 
 template <class Record>
-tchart_place stored_or_projected(const tprojektion& p, const Record& r, double ra, double dec) {
+tchart_place stored_or_projected(const tprojection& p, const Record& r, double ra, double dec) {
   if (p.kind() == tsky_chart::horizon) return p.place_from_horizontal(r.altitude, r.sin_azimuth, r.cos_azimuth);
   return p.place(ra, dec);
 }
@@ -45,22 +45,22 @@ tchart_place tsky_scene::place_of(const tnebelrecord& o) const {
 
 tchart_place tsky_scene::line_place(std::size_t number) const {
   if (projection.kind() == tsky_chart::horizon) {
-    const tlinienpunkt& p = stars->line_point_horizontal(number);
+    const tline_point& p = stars->line_point_horizontal(number);
     return projection.place_from_horizontal(p.altitude, p.sin_azimuth, p.cos_azimuth);
   }
-  const tlinienpunkt& p = std::as_const(*stars).line_point(number);
+  const tline_point& p = std::as_const(*stars).line_point(number);
   return projection.place(p.ra_date, p.dec_date);
 }
 
-tchart_place tsky_scene::place_of(const tsternbildlabel& l) const { return projection.place(l.ra_date, l.dec_date); }
+tchart_place tsky_scene::place_of(const tconstellation_label& l) const { return projection.place(l.ra_date, l.dec_date); }
 
-FontSpec chart_font(const tkonfiguration& k, int schrift) {
-  const tschrift& f = k.schriften[static_cast<std::size_t>(schrift)];
-  return FontSpec::from_block(f.name, f.groesse, f.hoehe, f.stil);
+tfont_spec chart_font(const tconfig_members& k, int schrift) {
+  const tfont& f = k.schriften[static_cast<std::size_t>(schrift)];
+  return tfont_spec::from_block(f.name, f.groesse, f.hoehe, f.stil);
 }
 
-tfarbe chart_font_colour(const tkonfiguration& k, int schrift) {
-  return tfarbe::from_value(static_cast<std::uint32_t>(k.schriften[static_cast<std::size_t>(schrift)].farbe));
+tcolour chart_font_colour(const tconfig_members& k, int schrift) {
+  return tcolour::from_value(static_cast<std::uint32_t>(k.schriften[static_cast<std::size_t>(schrift)].farbe));
 }
 
 }  // namespace sdro

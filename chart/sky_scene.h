@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "catalog/zone_catalogue.h"
 #include "chart/colour_tables.h"
 #include "chart/drawing_tools.h"
@@ -22,8 +22,8 @@ namespace sdro {
 class tstars;
 struct tsternrecord;
 struct tnebelrecord;
-struct tlinienpunkt;
-struct tsternbildlabel;
+struct tline_point;
+struct tconstellation_label;
 
 /// Texts written into the zoom chart at clicked zone stars: magnitudes and
 /// names at their places of date (degrees), kept until the marks are cleared.
@@ -63,9 +63,9 @@ struct ttelrad_marker {
 };
 
 struct tsky_scene {
-  const tkonfiguration* konfig = nullptr;
-  tprojektion projection = tprojektion::overview(tviewport{}, 0);
-  const tzeichenwerkzeuge* tools = nullptr;
+  const tconfig_members* config = nullptr;
+  tprojection projection = tprojection::overview(tviewport{}, 0);
+  const tdrawing_tools* tools = nullptr;
   tsky_light light;
   tsky_background background;
   bool night = false;              ///< night dimming
@@ -82,8 +82,8 @@ struct tsky_scene {
   tzone_source* zone = nullptr;
   std::optional<ttelrad_marker> marker;
 
-  const tkonfiguration& k() const { return *konfig; }
-  const tzeichenwerkzeuge& t() const { return *tools; }
+  const tconfig_members& k() const { return *config; }
+  const tdrawing_tools& t() const { return *tools; }
   tsky_chart chart() const { return projection.kind(); }
   const tviewport& viewport() const { return projection.viewport(); }
 
@@ -103,19 +103,19 @@ struct tsky_scene {
   tchart_place place_of(const tnebelrecord& o) const;
   /// Line point `number` (1-based) of the catalogue.
   tchart_place line_place(std::size_t number) const;
-  tchart_place place_of(const tsternbildlabel& l) const;
+  tchart_place place_of(const tconstellation_label& l) const;
   /// The pixel of an object at a place of date with its stored horizontal
   /// place, or nothing when the chart does not draw it.
   template <class Record>
-  std::optional<PixelPoint> object_pixel(const Record& r, double ra, double dec, bool star = false) const {
+  std::optional<tpixel_point> object_pixel(const Record& r, double ra, double dec, bool star = false) const {
     if (chart() == tsky_chart::overview) return projection.overview_object_pixel(ra, dec);
     return projection.object_pixel(place_of(r), star);
   }
 };
 
 /// A font of the configuration as the surface selects it.
-FontSpec chart_font(const tkonfiguration& k, int schrift);
+tfont_spec chart_font(const tconfig_members& k, int schrift);
 /// The text colour of a font of the configuration.
-tfarbe chart_font_colour(const tkonfiguration& k, int schrift);
+tcolour chart_font_colour(const tconfig_members& k, int schrift);
 
 }  // namespace sdro

@@ -12,7 +12,7 @@
 namespace sdro {
 namespace {
 
-void label_at(Zeichenflaeche& surface, PixelPoint at, int half, const std::string& text) {
+void label_at(Zeichenflaeche& surface, tpixel_point at, int half, const std::string& text) {
   write_object_label(surface, {at.x + half, at.y + half}, text);
 }
 
@@ -24,31 +24,31 @@ int size_class(const tsky_scene& scene, const tsternrecord& s) {
   return m;
 }
 
-bool inside_zoom_box(const tsky_scene& scene, PixelPoint p) {
+bool inside_zoom_box(const tsky_scene& scene, tpixel_point p) {
   const int limit = 3 * scene.viewport().c;
   return p.x > 0 && p.x < limit && p.y > 0 && p.y < limit;
 }
 
 void draw_written_labels(Zeichenflaeche& surface, const tsky_scene& scene, const twritten_labels& written) {
-  const tprojektion& p = scene.projection;
+  const tprojection& p = scene.projection;
   for (const twritten_magnitude& m : written.magnitudes) {
-    const PixelPoint px = p.pixel(p.place(m.ra, m.dec));
+    const tpixel_point px = p.pixel(p.place(m.ra, m.dec));
     if (inside_zoom_box(scene, px)) surface.text_out(px.x - 18, px.y + 20, format_fixed_trimmed(1, m.magnitude / 100.0) + " mag");
   }
   for (const twritten_name& n : written.names) {
-    const PixelPoint px = p.pixel(p.place(n.ra, n.dec));
+    const tpixel_point px = p.pixel(p.place(n.ra, n.dec));
     if (inside_zoom_box(scene, px)) surface.text_out(px.x - 18, px.y - 14, n.text);
   }
 }
 
 }  // namespace
 
-int draw_star_symbol(Zeichenflaeche& surface, const tzeichenwerkzeuge& tools, PixelPoint at, int m,
+int draw_star_symbol(Zeichenflaeche& surface, const tdrawing_tools& tools, tpixel_point at, int m,
                      int size_setting, bool bitmap) {
   const int id = star_bitmap(m, size_setting);
   const int half = symbol_half_size(id);
   if (bitmap) {
-    surface.draw_bitmap(at.x - half, at.y - half, symbol_bitmap(id), RasterOp::bit_or);
+    surface.draw_bitmap(at.x - half, at.y - half, symbol_bitmap(id), traster_op::bit_or);
     return half;
   }
   const int r = star_radius(m, usable_size_setting(size_setting));
@@ -65,8 +65,8 @@ int draw_star_symbol(Zeichenflaeche& surface, const tzeichenwerkzeuge& tools, Pi
 void draw_catalogue_stars(Zeichenflaeche& surface, const tsky_scene& scene) {
   if (!scene.stars) return;
   tsterne_list& stars = scene.stars->stars();
-  const tkonfiguration& k = scene.k();
-  StateGuard guard(surface);
+  const tconfig_members& k = scene.k();
+  tstate_guard guard(surface);
   select_object_label_font(surface, k);
   const bool labels = k.beschriftungobjekte;
   for (tsternrecord& s : stars) {
@@ -87,10 +87,10 @@ void draw_catalogue_stars(Zeichenflaeche& surface, const tsky_scene& scene) {
 void draw_zone_stars(Zeichenflaeche& surface, const tsky_scene& scene) {
   tzone_source* zone = scene.zone;
   if (!zone || !zone->list || !zone->zeitort) return;
-  const tkonfiguration& k = scene.k();
-  StateGuard guard(surface);
+  const tconfig_members& k = scene.k();
+  tstate_guard guard(surface);
   select_object_label_font(surface, k);
-  const tprojektion& p = scene.projection;
+  const tprojection& p = scene.projection;
   const double radius = p.rim();
   const auto draw = [&](tsaoobjekt& star, const thorizontal_place& h) {
     star.x = star.y = -10;

@@ -11,12 +11,12 @@ namespace sdro {
 
 class Zeichenflaeche;
 struct tsky_scene;
-struct tzeichenwerkzeuge;
+struct tdrawing_tools;
 
 /// A star symbol at (x, y): a bitmap of class m (bit_or) or a filled circle,
 /// one pixel when its radius is 0 or less. Returns the label offset (the
 /// half size of the star bitmap of class m).
-int draw_star_symbol(Zeichenflaeche& surface, const tzeichenwerkzeuge& tools, PixelPoint at, int m,
+int draw_star_symbol(Zeichenflaeche& surface, const tdrawing_tools& tools, tpixel_point at, int m,
                      int size_setting, bool bitmap);
 
 /// The catalogue stars (not on a zoom chart that uses the zone catalogues).

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "astro/angles.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
@@ -47,15 +47,15 @@ std::string trimmed(std::string_view s) {
 
 }  // namespace
 
-tview_change set_view_direction(tkonfiguration& k, int drehwinkel) { return set_rotation(k, drehwinkel); }
+tview_change set_view_direction(tconfig_members& k, int drehwinkel) { return set_rotation(k, drehwinkel); }
 
-tview_change turn_chart(tkonfiguration& k, int step) {
+tview_change turn_chart(tconfig_members& k, int step) {
   int t = std::abs(step);
   if (t < 1 || t > 180) t = kDefaultTurnStep;
   return set_rotation(k, k.drehwinkel + (step < 0 ? -t : t));
 }
 
-tview_change toggle_mirror(tkonfiguration& k) {
+tview_change toggle_mirror(tconfig_members& k) {
   k.spiegelung = k.spiegelung == -1 ? 1 : -1;
   return positions();
 }
@@ -70,7 +70,7 @@ int rotate_degrees_of(int choice, int typed) {
   return typed;
 }
 
-tview_change set_rotation(tkonfiguration& k, int degrees) {
+tview_change set_rotation(tconfig_members& k, int degrees) {
   k.drehwinkel = whole_degrees(degrees);
   return positions();
 }
@@ -79,14 +79,14 @@ std::string_view zoom_menu_caption(int i) { return i >= 0 && i < kZoomMenuCount 
 
 double zoom_menu_radius(int i) { return i >= 0 && i < kZoomMenuCount ? kZoomMenu[i].radius : 15.0; }
 
-tview_change enter_zoom_chart(tkonfiguration& k, int screen_width, int M) {
+tview_change enter_zoom_chart(tconfig_members& k, int screen_width, int M) {
   k.kartengroesse = usable_chart_diameter(screen_width - 16, M);
   k.kartenunterart = 0;
   k.kartenart = ka_zoom;
   return positions();
 }
 
-tview_change zoom_to(tkonfiguration& k, double ra, double dec, double radius, int screen_width, int M) {
+tview_change zoom_to(tconfig_members& k, double ra, double dec, double radius, int screen_width, int M) {
   k.zoomkarte = {normalize_degrees(ra), std::clamp(dec, -90.0, 90.0),
                  std::clamp(radius, kMinZoomRadius, kMaxZoomRadius)};
   return enter_zoom_chart(k, screen_width, M);
@@ -163,21 +163,21 @@ std::string zoom_dec_text(double dec_degrees) {
 
 std::string zoom_radius_text(double radius) { return point_to_comma(format_fixed_trimmed(1, radius)); }
 
-tview_change shift_overview(tkonfiguration& k, int degrees) {
+tview_change shift_overview(tconfig_members& k, int degrees) {
   k.uebersichtzentrum = whole_degrees(k.uebersichtzentrum + degrees);
   return picture();
 }
 
-tview_change centre_overview(tkonfiguration& k, double ra_hours) {
+tview_change centre_overview(tconfig_members& k, double ra_hours) {
   k.uebersichtzentrum = whole_degrees(180.0 - 15.0 * ra_hours);
   return picture();
 }
 
-double overview_centre_ra_hours(const tkonfiguration& k) {
+double overview_centre_ra_hours(const tconfig_members& k) {
   return normalize_degrees(180.0 - k.uebersichtzentrum) / 15.0;
 }
 
-std::optional<tview_change> more_stars(tkonfiguration& k, int level, int last_selected_limit) {
+std::optional<tview_change> more_stars(tconfig_members& k, int level, int last_selected_limit) {
   const int top = level * 10;
   if (k.grenzgroessesterne >= top) return std::nullopt;
   k.grenzgroessesterne = std::min(top, k.grenzgroessesterne + 50);
@@ -186,7 +186,7 @@ std::optional<tview_change> more_stars(tkonfiguration& k, int level, int last_se
   return c;
 }
 
-std::optional<tview_change> fewer_stars(tkonfiguration& k) {
+std::optional<tview_change> fewer_stars(tconfig_members& k) {
   if (k.grenzgroessesterne <= 0) return std::nullopt;
   k.grenzgroessesterne = std::max(0, k.grenzgroessesterne - 50);
   return picture();

@@ -12,7 +12,7 @@
 
 namespace sdro {
 
-struct tkonfiguration;
+struct tconfig_members;
 
 /// What a command asks of the cycle.
 struct tview_change {
@@ -24,14 +24,14 @@ struct tview_change {
 // --- rotation and mirror -------------------------------------------------------
 
 /// The view directions "&Süd", "&Ost", "&Nord", "&West": 0, 90, 180, 270.
-enum tblickrichtung : int { blick_sued = 0, blick_ost = 90, blick_nord = 180, blick_west = 270 };
-tview_change set_view_direction(tkonfiguration& k, int drehwinkel);
+enum tview_direction : int { view_south = 0, view_east = 90, view_north = 180, view_west = 270 };
+tview_change set_view_direction(tconfig_members& k, int drehwinkel);
 /// "Nach &links drehen" (step +t) and "Nach &rechts drehen" (step −t):
 /// v = rnd((v ± t) mod 360); a step t outside 1..180 (the "TurnMaps"
 /// setting) counts as 15.
-tview_change turn_chart(tkonfiguration& k, int step);
+tview_change turn_chart(tconfig_members& k, int step);
 /// "S&eitenverkehrt".
-tview_change toggle_mirror(tkonfiguration& k);
+tview_change toggle_mirror(tconfig_members& k);
 
 /// The rotate dialog: choice i (0 "Süd" … 7 "Südwest") is 45 · i degrees,
 /// choice 8 "Andere" keeps the typed value.
@@ -39,7 +39,7 @@ inline constexpr int kRotateChoiceOther = 8;
 int rotate_choice_of(int degrees);
 int rotate_degrees_of(int choice, int typed);
 /// The rotate dialog's result (0..360; 360 is a full turn, 0).
-tview_change set_rotation(tkonfiguration& k, int degrees);
+tview_change set_rotation(tconfig_members& k, int degrees);
 
 // --- zoom chart ------------------------------------------------------------------
 
@@ -50,9 +50,9 @@ double zoom_menu_radius(int i);
 
 /// Entering the zoom chart: the chart diameter becomes the screen width − 16
 /// (within the usable range), sub-kind 0, kind 204.
-tview_change enter_zoom_chart(tkonfiguration& k, int screen_width, int M);
+tview_change enter_zoom_chart(tconfig_members& k, int screen_width, int M);
 /// The zoom chart on a centre (degrees of date) with a radius (0.5..60).
-tview_change zoom_to(tkonfiguration& k, double ra, double dec, double radius, int screen_width, int M);
+tview_change zoom_to(tconfig_members& k, double ra, double dec, double radius, int screen_width, int M);
 
 /// The dialog "Umgebungskarte festlegen": right ascension "HH:MM:SS resp.
 /// HH.MMSS" (0 ≤ α < 24 h), declination "GG:MM:SS resp. GG.MMSS" (−90..90),
@@ -81,18 +81,18 @@ std::optional<double> parse_sexagesimal(std::string_view text);
 
 /// "Nach &links" (+15°) and "Nach &rechts" (−15°): `uebersichtzentrum` taken
 /// mod 360 and rounded to whole degrees.
-tview_change shift_overview(tkonfiguration& k, int degrees);
+tview_change shift_overview(tconfig_members& k, int degrees);
 /// "&Festlegen...": the overview centred on a right ascension (hours, 0..24).
-tview_change centre_overview(tkonfiguration& k, double ra_hours);
+tview_change centre_overview(tconfig_members& k, double ra_hours);
 /// The central right ascension of the overview, hours.
-double overview_centre_ra_hours(const tkonfiguration& k);
+double overview_centre_ra_hours(const tconfig_members& k);
 
 // --- more and fewer stars -----------------------------------------------------------
 
 /// "&Mehr Sterne": +50 (half a magnitude), at most Level × 10; sets sternemehr
 /// when the limit rises above the last selected one. Nothing when already at the top.
-std::optional<tview_change> more_stars(tkonfiguration& k, int level, int last_selected_limit);
+std::optional<tview_change> more_stars(tconfig_members& k, int level, int last_selected_limit);
 /// "&Weniger Sterne": −50, at least 0. Nothing when already at 0.
-std::optional<tview_change> fewer_stars(tkonfiguration& k);
+std::optional<tview_change> fewer_stars(tconfig_members& k);
 
 }  // namespace sdro

@@ -125,7 +125,7 @@ bool tcatalogue_ephemeris::find(std::string_view designation, double jd_ut, std:
   } else {
     queries = {query};
   }
-  const tdatenbestand& files = engine_->datenbestand();
+  const toptional_data& files = engine_->optional_data();
   const tzeitort z = ephemeris_instant(jd_ut, std::nullopt);
   for (const std::string& q : queries) {
     const bool sao = q.rfind("SAO", 0) == 0, ppm = q.rfind("PPM", 0) == 0;
@@ -135,7 +135,7 @@ bool tcatalogue_ephemeris::find(std::string_view designation, double jd_ut, std:
                                    "the SAO zone catalogue is not installed in ")
                               : tr("der PPM-Zonenkatalog ist nicht installiert in ",
                                    "the PPM zone catalogue is not installed in ")) +
-              engine_->datenverzeichnis().string();
+              engine_->data_directory().string();
       }
       continue;
     }

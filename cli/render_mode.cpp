@@ -68,7 +68,7 @@ int run_render(const tcommand_line& cl) {
     return fail(std::string(tr("die Karte wurde nicht fehlerfrei gezeichnet", "the chart was not drawn without errors")));
   }
 
-  const int d = engine.konfig().kartengroesse;
+  const int d = engine.config().kartengroesse;
   if (!write_png(engine.bitmap().copy(0, 0, d, d), cl.render)) {
     return fail(std::string(tr("kann nicht schreiben: ", "cannot write ")) + cl.render);
   }

@@ -50,7 +50,7 @@ void take_switch(bool& member, const std::optional<bool>& value) {
   if (value) member = *value;
 }
 
-void take_chart_kind(tkonfiguration& k, const tchart_render_options& o) {
+void take_chart_kind(tconfig_members& k, const tchart_render_options& o) {
   const std::optional<int> chart = !o.chart && o.zoom ? std::optional<int>(ka_zoom) : o.chart;
   if (!chart) {
     if (o.equatorial) {
@@ -71,7 +71,7 @@ void take_limit(tengine& engine, double limit) {
     engine.settings().level = level;
     engine.grafikNeuAnlegen(engine.max_chart_size(), engine.max_chart_size());
   }
-  engine.konfig().grenzgroessesterne = std::min(hundredths, engine.settings().level * 10);
+  engine.config().grenzgroessesterne = std::min(hundredths, engine.settings().level * 10);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ std::string read_zoom(std::string_view text, tchart_render_options& o) {
 
 std::string read_view(std::string_view text, tchart_render_options& o) {
   const std::pair<std::string_view, int> directions[] = {
-      {"S", blick_sued}, {"E", blick_ost}, {"N", blick_nord}, {"W", blick_west}};
+      {"S", view_south}, {"E", view_east}, {"N", view_north}, {"W", view_west}};
   for (const auto& [name, code] : directions) {
     if (text == name) {
       o.view = code;
@@ -181,7 +181,7 @@ std::string read_limit(std::string_view text, tchart_render_options& o) {
 
 void apply_chart_options(tengine& engine, const tchart_render_options& o, int screen_width) {
   using tfigures = tchart_render_options::tfigures;
-  tkonfiguration& k = engine.konfig();
+  tconfig_members& k = engine.config();
   take_chart_kind(k, o);
   if (o.zoom) {
     zoom_to(k, o.zoom->ra, o.zoom->dec, o.zoom->radius, screen_width, engine.max_chart_size());
@@ -206,20 +206,9 @@ void apply_chart_options(tengine& engine, const tchart_render_options& o, int sc
     k.gradnetzekliptik = o.grids->ecliptic;
   }
   if (o.limit) take_limit(engine, *o.limit);
-  if (o.night) set_night_dimming(engine, true);
+  if (o.night) engine.set_night_dimming(true);
   engine.flags().positionenneu = true;
   engine.flags().bildneu = true;
-}
-
-void set_night_dimming(tengine& engine, bool on) {
-  if (on == engine.nachtabdunkelung()) return;
-  engine.set_nachtabdunkelung(on, night_colour_table());
-  if (!on) return;
-  // Maps, objects, the Earth map and the horizon system in red, the others dark red.
-  for (int i = 0; i < kSchriftenCount; ++i) {
-    const bool red = i == schrift_karten || i == schrift_objekte || i == schrift_erdkarte || i == schrift_horizont;
-    engine.konfig().schriften[static_cast<std::size_t>(i)].farbe = red ? farbe_rgb(255, 0, 0) : farbe_rgb(128, 0, 0);
-  }
 }
 
 }  // namespace sdro

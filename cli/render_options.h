@@ -53,8 +53,5 @@ std::string read_limit(std::string_view text, tchart_render_options& o);
 /// a --size applied afterwards wins.
 void apply_chart_options(tengine& engine, const tchart_render_options& o, int screen_width);
 
-/// Night dimming on or off: the night colour table and red fonts (the day
-/// values are kept aside by the engine), the chart redrawn at the next cycle.
-void set_night_dimming(tengine& engine, bool on);
 
 }  // namespace sdro

@@ -81,7 +81,7 @@ int run_riseset(const tcommand_line& cl, std::ostream& out) {
     std::cerr << "sdro: " << configuration_failure(messages, cl.config) << '\n';
     return 1;
   }
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   write_riseset_table(out, *a.request, k.theorie, k.referenzhoehen);
   return out.good() ? 0 : 1;
 }

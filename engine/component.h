@@ -36,7 +36,7 @@ namespace sdro {
 
 class Zeichenflaeche;
 class tengine;
-struct tkonfiguration;
+struct tconfig_members;
 struct tstatuszeile;
 
 /// The steps of a configuration apply at which subsystems take over, in order.
@@ -62,7 +62,7 @@ class tcomponent {
 
   virtual void initialise(tengine&) {}
   virtual void apply(tengine&, tapply_step) {}
-  virtual void capture(const tengine&, tkonfiguration&) const {}
+  virtual void capture(const tengine&, tconfig_members&) const {}
   virtual void prepare(tengine&) {}
   virtual void compute_positions(tengine&) {}
   virtual bool draws(int /*kartenart*/, int /*kartenunterart*/) const { return false; }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "astro/angles.h"
 #include "astro/chart_kind.h"
 #include "astro/names.h"
@@ -12,9 +12,9 @@
 namespace sdro {
 namespace {
 
-tfarbe colour(tfarbwert value) { return tfarbe::from_value(static_cast<std::uint32_t>(value)); }
+tcolour colour(tcolour_value value) { return tcolour::from_value(static_cast<std::uint32_t>(value)); }
 
-FontSpec font_of(const tschrift& f) { return FontSpec::from_block(f.name, f.groesse, f.hoehe, f.stil); }
+tfont_spec font_of(const tfont& f) { return tfont_spec::from_block(f.name, f.groesse, f.hoehe, f.stil); }
 
 bool is_round(int kind, int subkind) {
   return (kind == ka_horizont && subkind == 0) || kind == ka_zoom || kind == ka_nordhimmel ||
@@ -28,10 +28,10 @@ std::string trimmed(std::string_view s) {
 
 // Cardinal points of the horizon chart: north at the top, east to the left
 // (the sky seen from below), turned by the chart rotation and mirrored.
-void draw_cardinal_points(Zeichenflaeche& chart, const tkonfiguration& k, int c, int r) {
-  chart.set_font(font_of(k.schriften[schrift_horizont]));
+void draw_cardinal_points(Zeichenflaeche& chart, const tconfig_members& k, int c, int r) {
+  chart.set_font(font_of(k.schriften[font_horizon]));
   chart.set_text_colour(colour(k.farben[11]));
-  chart.set_text_align(HAlign::centre, VAlign::top);
+  chart.set_text_align(thalign::centre, tvalign::top);
   const int inset = r - 14;
   for (int i = 0; i < 8; i += 2) {
     const double angle = 45.0 * i + k.drehwinkel;  // 0 north, 90 east
@@ -44,14 +44,14 @@ void draw_cardinal_points(Zeichenflaeche& chart, const tkonfiguration& k, int c,
 }  // namespace
 
 void clear_chart(Zeichenflaeche& chart) {
-  const Extent size = chart.size();
+  const tpixel_extent size = chart.size();
   chart.fill_rect(0, 0, size.cx, size.cy, stock::black_brush);
 }
 
-void draw_empty_chart(Zeichenflaeche& chart, const tkonfiguration& k, int d) {
-  StateGuard guard(chart);
-  chart.set_background_mode(BackgroundMode::transparent);
-  chart.set_pen(Pen::solid(colour(k.farben[10])));
+void draw_empty_chart(Zeichenflaeche& chart, const tconfig_members& k, int d) {
+  tstate_guard guard(chart);
+  chart.set_background_mode(tbackground_mode::transparent);
+  chart.set_pen(tpen::solid(colour(k.farben[10])));
   chart.set_brush(stock::null_brush);
   const int c = (d - 1) / 2 + 1;
   const int r = c - 1;
@@ -62,9 +62,9 @@ void draw_empty_chart(Zeichenflaeche& chart, const tkonfiguration& k, int d) {
     chart.rectangle(0, 0, d, d);
   }
   if (k.beschriftungkarten) {
-    chart.set_font(font_of(k.schriften[schrift_karten]));
-    chart.set_text_colour(colour(k.schriften[schrift_karten].farbe));
-    chart.set_text_align(HAlign::left, VAlign::top);
+    chart.set_font(font_of(k.schriften[font_charts]));
+    chart.set_text_colour(colour(k.schriften[font_charts].farbe));
+    chart.set_text_align(thalign::left, tvalign::top);
     chart.text_out(4, 2, chart_kind_caption(k.kartenunterart == 1, k.ansichtvon, k.kartenart));
   }
 }

@@ -7,12 +7,12 @@
 namespace sdro {
 
 class Zeichenflaeche;
-struct tkonfiguration;
+struct tconfig_members;
 
 /// Clears the whole surface with the background brush.
 void clear_chart(Zeichenflaeche& chart);
 
 /// Draws the empty chart of the current kind with diameter `d`.
-void draw_empty_chart(Zeichenflaeche& chart, const tkonfiguration& k, int d);
+void draw_empty_chart(Zeichenflaeche& chart, const tconfig_members& k, int d);
 
 }  // namespace sdro

@@ -10,6 +10,7 @@
 #include "astro/instant.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
+#include "chart/colour_tables.h"
 #include "chart/surface/raster_surface.h"
 
 namespace sdro {
@@ -37,33 +38,37 @@ void tengine::for_each_component(const std::function<void(tcomponent&)>& f) {
 // --- view state --------------------------------------------------------------------
 
 void tengine::set_chart_diameter(int requested) {
-  konfig_.kartengroesse = std::clamp(requested, 1, max_chart_size_);
+  config_.kartengroesse = std::clamp(requested, 1, max_chart_size_);
   flags_.bildneu = true;
 }
 
-void tengine::set_nachtabdunkelung(bool on, const tfarbtabelle& night) {
-  if (on == nacht_) return;
+void tengine::set_night_dimming(bool on) {
+  if (on == night_) return;
   if (on) {
-    farben_tag_ = konfig_.farben;
-    konfig_.farben = night;
-    for (int i = 0; i < kSchriftenCount; ++i) schriftfarben_tag_[i] = konfig_.schriften[i].farbe;
+    day_colours_ = config_.farben;
+    config_.farben = night_colour_table();
+    for (int i = 0; i < kFontCount; ++i) {
+      day_font_colours_[i] = config_.schriften[i].farbe;
+      const bool bright = i == font_charts || i == font_objects || i == font_earth_map || i == font_horizon;
+      config_.schriften[i].farbe = bright ? colour_rgb(255, 0, 0) : colour_rgb(128, 0, 0);
+    }
   } else {
-    konfig_.farben = farben_tag_;
-    for (int i = 0; i < kSchriftenCount; ++i) konfig_.schriften[i].farbe = schriftfarben_tag_[i];
+    config_.farben = day_colours_;
+    for (int i = 0; i < kFontCount; ++i) config_.schriften[i].farbe = day_font_colours_[i];
   }
-  nacht_ = on;
+  night_ = on;
   flags_.bildneu = true;
 }
 
-void tengine::set_bahndatei_offen(bool open) {
+void tengine::set_track_file_open(bool open) {
   if (open == flags_.bahndateioffen) return;
   if (open) {
-    anzeige_bahndatei_ = {konfig_.planeten, konfig_.planetoiden, konfig_.kometen};
-    konfig_.planeten = konfig_.planetoiden = konfig_.kometen = false;
+    shown_before_track_file_ = {config_.planeten, config_.planetoiden, config_.kometen};
+    config_.planeten = config_.planetoiden = config_.kometen = false;
   } else {
-    konfig_.planeten = anzeige_bahndatei_[0];
-    konfig_.planetoiden = anzeige_bahndatei_[1];
-    konfig_.kometen = anzeige_bahndatei_[2];
+    config_.planeten = shown_before_track_file_[0];
+    config_.planetoiden = shown_before_track_file_[1];
+    config_.kometen = shown_before_track_file_[2];
   }
   flags_.bahndateioffen = open;
   flags_.bildneu = true;
@@ -75,24 +80,24 @@ void tengine::set_language(tlanguage language) {
   if (!flags_.startphase && on_status) on_status();
 }
 
-void tengine::set_from_clock() { instant_from_clock(konfig_.zeitort, clock_->now()); }
+void tengine::set_from_clock() { instant_from_clock(config_.zeitort, clock_->now()); }
 
-void tengine::complete_instant() { instant_from_civil(konfig_.zeitort); }
+void tengine::complete_instant() { instant_from_civil(config_.zeitort); }
 
 tstatuszeile tengine::statuszeile() const { return sdro::statuszeile(*this); }
 
 // --- capture and apply ---------------------------------------------------------------
 
-tkonfiguration tengine::captured() const {
-  tkonfiguration k = konfig_;
+tconfig_members tengine::captured() const {
+  tconfig_members k = config_;
   if (flags_.bahndateioffen) {  // the user's choice, not the flags cleared for the track file
-    k.planeten = anzeige_bahndatei_[0];
-    k.planetoiden = anzeige_bahndatei_[1];
-    k.kometen = anzeige_bahndatei_[2];
+    k.planeten = shown_before_track_file_[0];
+    k.planetoiden = shown_before_track_file_[1];
+    k.kometen = shown_before_track_file_[2];
   }
-  if (nacht_) {  // night dimming never reaches a configuration
-    k.farben = farben_tag_;
-    for (int i = 0; i < kSchriftenCount; ++i) k.schriften[i].farbe = schriftfarben_tag_[i];
+  if (night_) {  // night dimming never reaches a configuration
+    k.farben = day_colours_;
+    for (int i = 0; i < kFontCount; ++i) k.schriften[i].farbe = day_font_colours_[i];
   }
   k.useaberrat = false;
   for (const auto& c : components_) c->capture(*this, k);
@@ -101,84 +106,84 @@ tkonfiguration tengine::captured() const {
 
 // Takes the members of step 6 of an apply; setters with side effects that
 // belong to other subsystems follow through the components.
-void tengine::take_members(const tkonfiguration& k) {
-  const tzeitort zeitort = konfig_.zeitort;
-  const auto schriften = konfig_.schriften;
-  const auto farben = konfig_.farben;
-  konfig_ = k;
-  konfig_.zeitort = zeitort;
-  konfig_.schriften = schriften;  // fonts follow in their own step
-  if (nacht_) {
-    farben_tag_ = k.farben;
-    konfig_.farben = farben;
+void tengine::take_members(const tconfig_members& k) {
+  const tzeitort zeitort = config_.zeitort;
+  const auto schriften = config_.schriften;
+  const auto farben = config_.farben;
+  config_ = k;
+  config_.zeitort = zeitort;
+  config_.schriften = schriften;  // fonts follow in their own step
+  if (night_) {
+    day_colours_ = k.farben;
+    config_.farben = farben;
   }
   if (flags_.bahndateioffen) {  // the record's choice waits while the track file is shown
-    anzeige_bahndatei_ = {k.planeten, k.planetoiden, k.kometen};
-    konfig_.planeten = konfig_.planetoiden = konfig_.kometen = false;
+    shown_before_track_file_ = {k.planeten, k.planetoiden, k.kometen};
+    config_.planeten = config_.planetoiden = config_.kometen = false;
   }
-  konfig_.useaberrat = false;
-  if (konfig_.nmeteor > meteor_count_) konfig_.nmeteor = 0;
-  if (konfig_.spiegelung != -1) konfig_.spiegelung = 1;
-  konfig_.drehwinkel = ((konfig_.drehwinkel % 360) + 360) % 360;
-  if (!datenbestand_.ppm) konfig_.ppm = false;
-  if (datenbestand_.ppm && !datenbestand_.sao) konfig_.ppm = true;
-  konfig_.theorie = accepted_theory(k.theorie, usability_);
+  config_.useaberrat = false;
+  if (config_.nmeteor > meteor_count_) config_.nmeteor = 0;
+  if (config_.spiegelung != -1) config_.spiegelung = 1;
+  config_.drehwinkel = ((config_.drehwinkel % 360) + 360) % 360;
+  if (!optional_data_.ppm) config_.ppm = false;
+  if (optional_data_.ppm && !optional_data_.sao) config_.ppm = true;
+  config_.theorie = accepted_theory(k.theorie, usability_);
 }
 
-void tengine::apply(const tkonfiguration& k) {
-  konfig_.zeitort = k.zeitort;
+void tengine::apply(const tconfig_members& k) {
+  config_.zeitort = k.zeitort;
   complete_instant();
   const auto step = [this](tapply_step s) { for_each_component([&](tcomponent& c) { c.apply(*this, s); }); };
-  konfig_.ort_dateiname = k.ort_dateiname;
+  config_.ort_dateiname = k.ort_dateiname;
   step(tapply_step::ort_datenbank);
-  konfig_.planetoid = k.planetoid;
-  konfig_.pldateiname = k.pldateiname;
-  konfig_.plmodus = k.plmodus;
-  konfig_.plkonfiguration = k.plkonfiguration;
+  config_.planetoid = k.planetoid;
+  config_.pldateiname = k.pldateiname;
+  config_.plmodus = k.plmodus;
+  config_.plkonfiguration = k.plkonfiguration;
   step(tapply_step::planetoiden);
-  konfig_.komet = k.komet;
-  konfig_.kokonfiguration = k.kokonfiguration;
-  konfig_.komodus = k.komodus;
-  konfig_.kodateiname = k.kodateiname;
+  config_.komet = k.komet;
+  config_.kokonfiguration = k.kokonfiguration;
+  config_.komodus = k.komodus;
+  config_.kodateiname = k.kodateiname;
   step(tapply_step::kometen);
-  konfig_.tledateiname = k.tledateiname;
+  config_.tledateiname = k.tledateiname;
   step(tapply_step::tle_datei);
   take_members(k);
   step(tapply_step::einstellungen);
   step(tapply_step::aktive_kleinkoerper);
-  for (int i = 0; i < kSchriftenCount; ++i) {
-    const tfarbwert farbe = konfig_.schriften[i].farbe;
-    konfig_.schriften[i] = k.schriften[i];
-    if (nacht_) {
-      schriftfarben_tag_[i] = k.schriften[i].farbe;
-      konfig_.schriften[i].farbe = farbe;
+  for (int i = 0; i < kFontCount; ++i) {
+    const tcolour_value farbe = config_.schriften[i].farbe;
+    config_.schriften[i] = k.schriften[i];
+    if (night_) {
+      day_font_colours_[i] = k.schriften[i].farbe;
+      config_.schriften[i].farbe = farbe;
     }
   }
   step(tapply_step::schriften);
   step(tapply_step::bahndatei);
   step(tapply_step::zeichenwerkzeuge);
   step(tapply_step::satelliten);
-  if (label_store_ && !konfig_.labeldateiname.empty()) {
-    open_label_database(*label_store_, konfig_.labeldateiname, tlabel_context::apply, messages_);
+  if (label_store_ && !config_.labeldateiname.empty()) {
+    open_label_database(*label_store_, config_.labeldateiname, tlabel_context::apply, messages_);
   }
   step(tapply_step::labels);
-  set_chart_diameter(konfig_.kartengroesse);
+  set_chart_diameter(config_.kartengroesse);
   step(tapply_step::kartengroesse);
   flags_.bildneu = true;
 }
 
 bool tengine::read_start_configuration(const std::filesystem::path& path) {
-  const tconfig_load r = read_config_file(path, konfig_, messages_);
+  const tconfig_load r = read_config_file(path, config_, messages_);
   if (r.status != tconfig_read::ok) return false;
-  apply(r.konfiguration);
-  konfiguration_.set_dateiname(path.string());
+  apply(r.config_record);
+  config_record_.set_dateiname(path.string());
   return true;
 }
 
 bool tengine::load_configuration(const std::filesystem::path& path) {
-  const tzeitpunkt before{konfig_.zeitort.year, konfig_.zeitort.mjd};
+  const ttrack_instant before{config_.zeitort.year, config_.zeitort.mjd};
   if (!read_start_configuration(path)) return false;
-  vorheriger_zeitpunkt_ = before;
+  previous_instant_ = before;
   rueckkehr_ = false;
   flags_.positionenneu = true;
   flags_.bildneu = true;
@@ -188,10 +193,10 @@ bool tengine::load_configuration(const std::filesystem::path& path) {
 
 bool tengine::save_configuration(const std::filesystem::path& path) {
   if (!write_config_file(path, capture(), messages_)) {
-    konfiguration_.set_dateiname("");
+    config_record_.set_dateiname("");
     return false;
   }
-  konfiguration_.set_dateiname(path.string());
+  config_record_.set_dateiname(path.string());
   return true;
 }
 
@@ -212,30 +217,30 @@ void tengine::add_history_entry() {
 void tengine::aktualisieren() {
   if (flags_.berechnungein) {
     busy(true);
-    if (sternauswahl_.aus_zoomkarte && konfig_.kartenart != ka_zoom) flags_.positionenneu = true;
+    if (star_selection_.from_zoom_chart && config_.kartenart != ka_zoom) flags_.positionenneu = true;
     if (flags_.positionenneu) {
       complete_instant();
-      update_derived_fields(konfig_.zeitort, konfig_.uselast);
+      update_derived_fields(config_.zeitort, config_.uselast);
       for_each_component([this](tcomponent& c) { c.prepare(*this); });
-      sternauswahl_.letzte_grenze_sterne = -400;
-      sternauswahl_.letzte_grenze_nebel = -400;
+      star_selection_.last_star_limit = -400;
+      star_selection_.last_nebula_limit = -400;
     }
   } else {
     // Suspended: nothing is recomputed for the chart, but the status line
     // still follows the date (its Julian date and sidereal time).
     complete_instant();
-    update_derived_fields(konfig_.zeitort, konfig_.uselast);
+    update_derived_fields(config_.zeitort, config_.uselast);
   }
   if (on_menus) on_menus();
   if (!flags_.startphase && on_status) on_status();
 }
 
 void tengine::draw_chart() {
-  RasterSurface surface(bitmap_);
+  traster_surface surface(bitmap_);
   clear_chart(surface);
   bool drawn = false;
   for (auto& c : components_) {
-    if (!c->draws(konfig_.kartenart, konfig_.kartenunterart)) continue;
+    if (!c->draws(config_.kartenart, config_.kartenunterart)) continue;
     drawn = true;
     try {
       c->draw(*this, surface);
@@ -243,7 +248,7 @@ void tengine::draw_chart() {
       report_drawing_error();  // the chart drawn so far stays
     }
   }
-  if (!drawn) draw_empty_chart(surface, konfig_, konfig_.kartengroesse);
+  if (!drawn) draw_empty_chart(surface, config_, config_.kartengroesse);
 }
 
 void tengine::report_drawing_error() {
@@ -260,14 +265,14 @@ void tengine::report_drawing_error() {
 void tengine::karteZeichnen() {
   if (!flags_.initialisiert || bitmap_.isNull()) return;
   busy(true);
-  const bool horizon = konfig_.kartenart == ka_horizont && konfig_.kartenunterart == 0;
-  sternauswahl_.darf_neu_aufbauen = !flags_.animationlaeuft || flags_.sternemehr ||
-                                    sternauswahl_.aus_zoomkarte || horizon;
+  const bool horizon = config_.kartenart == ka_horizont && config_.kartenunterart == 0;
+  star_selection_.may_rebuild = !flags_.animationlaeuft || flags_.sternemehr ||
+                                    star_selection_.from_zoom_chart || horizon;
   if (flags_.berechnungein && (flags_.positionenneu || flags_.bildneu || flags_.sternemehr)) {
     if (flags_.positionenneu || flags_.sternemehr) {
       for_each_component([this](tcomponent& c) { c.compute_positions(*this); });
-      sternauswahl_.letzte_grenze_sterne = konfig_.grenzgroessesterne;
-      sternauswahl_.letzte_grenze_nebel = konfig_.grenzgroessenebel;
+      star_selection_.last_star_limit = config_.grenzgroessesterne;
+      star_selection_.last_nebula_limit = config_.grenzgroessenebel;
     }
     draw_chart();
   }
@@ -287,7 +292,7 @@ void tengine::zyklus() {
   karteZeichnen();
 }
 
-void tengine::toggle_berechnung() {
+void tengine::toggle_calculation() {
   flags_.berechnungein = !flags_.berechnungein;
   if (flags_.berechnungein) {
     flags_.positionenneu = true;

@@ -27,7 +27,7 @@
 #include "engine/component.h"
 #include "engine/status_line.h"
 #include "state/config_file.h"
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "state/label_database.h"
 #include "state/messages.h"
 #include "state/settings.h"
@@ -35,7 +35,7 @@
 namespace sdro {
 
 /// Run-time flags that drive the cycle.
-struct tlaufzeit {
+struct truntime_flags {
   bool initialisiert = false;   ///< start-up succeeded; nothing is drawn while false
   bool startphase = true;       ///< until the first paint: no undo snapshots, no status refresh
   bool berechnungein = true;    ///< calculation enabled ("Berechung &aussetzen" clears it)
@@ -47,22 +47,22 @@ struct tlaufzeit {
 };
 
 /// Optional files found in the data directory.
-struct tdatenbestand {
-  bool mondkarte = false;  ///< "sdk.dat": Moon map available
+struct toptional_data {
+  bool moon_map = false;  ///< "sdk.dat": Moon map available
   bool sao = false;        ///< "0001+0+1.dat": SAO zone files installed
   bool ppm = false;        ///< "0001+0+1.ppm": PPM zone files installed
 };
 
 /// What the star selection was last built for (read and written by the catalogue).
-struct tsternauswahl {
-  int letzte_grenze_sterne = -400;  ///< limits of the last selection, magnitude × 100
-  int letzte_grenze_nebel = -400;
-  bool aus_zoomkarte = false;       ///< the selection stems from the zoom chart
-  bool darf_neu_aufbauen = true;    ///< set by karteZeichnen before the positions step
+struct tstar_selection {
+  int last_star_limit = -400;  ///< limits of the last selection, magnitude × 100
+  int last_nebula_limit = -400;
+  bool from_zoom_chart = false;       ///< the selection stems from the zoom chart
+  bool may_rebuild = true;    ///< set by karteZeichnen before the positions step
 };
 
 /// An instant as the orbit-track logic remembers it.
-struct tzeitpunkt {
+struct ttrack_instant {
   int year = 2000;
   double mjd = 0.0;
 };
@@ -95,12 +95,12 @@ class tengine {
   tengine& operator=(const tengine&) = delete;
 
   // --- state ------------------------------------------------------------------
-  tkonfiguration& konfig() { return konfig_; }
-  const tkonfiguration& konfig() const { return konfig_; }
-  tzeitort& zeitort() { return konfig_.zeitort; }
-  const tzeitort& zeitort() const { return konfig_.zeitort; }
-  tlaufzeit& flags() { return flags_; }
-  const tlaufzeit& flags() const { return flags_; }
+  tconfig_members& config() { return config_; }
+  const tconfig_members& config() const { return config_; }
+  tzeitort& zeitort() { return config_.zeitort; }
+  const tzeitort& zeitort() const { return config_.zeitort; }
+  truntime_flags& flags() { return flags_; }
+  const truntime_flags& flags() const { return flags_; }
   tsettings& settings() { return settings_; }
   const tsettings& settings() const { return settings_; }
   tinifile& ini() { return ini_; }
@@ -108,14 +108,14 @@ class tengine {
   /// Which theory libraries identified themselves at start-up (vsopdok,
   /// vsopcok and elpok of the program's design).
   const tlibraryusability& library_usability() const { return usability_; }
-  const tdatenbestand& datenbestand() const { return datenbestand_; }
-  tsternauswahl& sternauswahl() { return sternauswahl_; }
-  const std::filesystem::path& datenverzeichnis() const { return datenverzeichnis_; }
+  const toptional_data& optional_data() const { return optional_data_; }
+  tstar_selection& star_selection() { return star_selection_; }
+  const std::filesystem::path& data_directory() const { return data_directory_; }
   /// Whether the yearly refresh may rewrite the catalogue files of the data
   /// directory (false for a protected folder; the folder must also be writable).
   bool may_rewrite_catalogues() const { return may_rewrite_catalogues_; }
   /// A file of the data directory.
-  std::filesystem::path data_file(std::string_view name) const { return datenverzeichnis_ / name; }
+  std::filesystem::path data_file(std::string_view name) const { return data_directory_ / name; }
   tmessage_service& messages() { return messages_; }
   const tclock& clock() const { return *clock_; }
 
@@ -127,8 +127,8 @@ class tengine {
   /// The chart diameter d = min(requested, M); marks the chart for redraw.
   void set_chart_diameter(int requested);
 
-  tconfig& konfiguration() { return konfiguration_; }
-  const tconfig& konfiguration() const { return konfiguration_; }
+  tconfig& config_record() { return config_record_; }
+  const tconfig& config_record() const { return config_record_; }
   tundo_list& history() { return history_; }
   tundo_list& undo() { return undo_; }
 
@@ -138,12 +138,15 @@ class tengine {
   void set_label_store(tlabel_store* store) { label_store_ = store; }
 
   // --- night dimming and orbit-track files keep day values aside ------------------
-  bool nachtabdunkelung() const { return nacht_; }
-  /// Switches the night colour set on (with its table) or off (day colours back).
-  void set_nachtabdunkelung(bool on, const tfarbtabelle& night = {});
+  bool night_dimming() const { return night_; }
+  /// Switches night dimming on or off: on, the night colour table and red
+  /// fonts (maps, objects, the Earth map and the horizon system bright red,
+  /// the others dark red) replace the day values, which are kept aside; off
+  /// brings the day values back. The chart is redrawn at the next cycle.
+  void set_night_dimming(bool on);
   /// Opens or closes the display of an orbit-track file: while open, the
   /// display flags of planets, asteroids and comets are put aside and cleared.
-  void set_bahndatei_offen(bool open);
+  void set_track_file_open(bool open);
 
   // --- start-up and end ----------------------------------------------------------
   /// The initialisation of the start (settings, data directory, bitmap, start
@@ -165,7 +168,7 @@ class tengine {
   /// Recovery from a blocked graphic with a new maximum chart diameter.
   void grafikNeuAnlegen(int durchmesser, int fallback);
   /// "Berechung &aussetzen": toggles calculation; switching on recomputes and draws.
-  void toggle_berechnung();
+  void toggle_calculation();
   /// Date and time from the computer's clock.
   void set_from_clock();
   /// The civil fields of the instant changed: complete UT, MJD, T and ΔT.
@@ -181,22 +184,22 @@ class tengine {
   // --- configurations ----------------------------------------------------------------
   /// What a capture stores: the live members with the day colours and the
   /// user's display flags. Never changes the live state.
-  tkonfiguration captured() const;
+  tconfig_members captured() const;
   std::string capture() const { return encode_record(captured()); }
   /// Makes a checked configuration the current state (steps in their fixed order).
-  void apply(const tkonfiguration& k);
+  void apply(const tconfig_members& k);
   /// "Datei &öffnen...": read, check, apply, recompute and draw. False when
   /// the file is missing or was rejected (nothing changed then).
   bool load_configuration(const std::filesystem::path& path);
   /// The instant before the last "Datei &öffnen..." (for the orbit tracks).
-  const tzeitpunkt& vorheriger_zeitpunkt() const { return vorheriger_zeitpunkt_; }
+  const ttrack_instant& previous_instant() const { return previous_instant_; }
   /// "Datei &speichern" to a name: capture and write. False on failure (the
   /// configuration then loses its name).
   bool save_configuration(const std::filesystem::path& path);
   /// "Datei &neu": the configuration loses its file name; the state stays.
-  void new_configuration() { konfiguration_.set_dateiname(""); }
+  void new_configuration() { config_record_.set_dateiname(""); }
   /// The main window caption.
-  std::string caption() const { return window_caption(konfiguration_.dateiname()); }
+  std::string caption() const { return window_caption(config_record_.dateiname()); }
   /// An undo snapshot of the current state (the cycle keeps two).
   void add_undo_snapshot();
   /// A history entry of the current state.
@@ -218,38 +221,38 @@ class tengine {
   void set_default_file_names();
   bool create_bitmap(int max_size);
   bool read_start_configuration(const std::filesystem::path& path);
-  void take_members(const tkonfiguration& k);
+  void take_members(const tconfig_members& k);
   void for_each_component(const std::function<void(tcomponent&)>& f);
   void draw_chart();
   void busy(bool on) { if (on_busy) on_busy(on); }
 
   tmessage_service& messages_;
   std::unique_ptr<tclock> clock_;
-  tkonfiguration konfig_;
-  tlaufzeit flags_;
+  tconfig_members config_;
+  truntime_flags flags_;
   tsettings settings_;
   tinifile ini_;
   std::filesystem::path settings_path_;
   bool interactive_ = true;
   tlibraryusability usability_;
-  tdatenbestand datenbestand_;
-  tsternauswahl sternauswahl_;
-  std::filesystem::path datenverzeichnis_;
+  toptional_data optional_data_;
+  tstar_selection star_selection_;
+  std::filesystem::path data_directory_;
   bool may_rewrite_catalogues_ = true;
   QImage bitmap_;
   int max_chart_size_ = 1200;
   int screen_width_ = 1280;
-  tconfig konfiguration_;
+  tconfig config_record_;
   tundo_list history_;
   tundo_list undo_;
-  tzeitpunkt vorheriger_zeitpunkt_;
+  ttrack_instant previous_instant_;
   bool rueckkehr_ = false;  ///< the last action returned to a snapshot
   int meteor_count_ = 0;
   tlabel_store* label_store_ = nullptr;
-  bool nacht_ = false;
-  tfarbtabelle farben_tag_{};  ///< the day table while night dimming is on
-  std::array<tfarbwert, kSchriftenCount> schriftfarben_tag_{};  ///< font day colours while night is on
-  std::array<bool, 3> anzeige_bahndatei_{};  ///< planeten, planetoiden, kometen while a track file is open
+  bool night_ = false;
+  tcolour_table day_colours_{};  ///< the day table while night dimming is on
+  std::array<tcolour_value, kFontCount> day_font_colours_{};  ///< font day colours while night is on
+  std::array<bool, 3> shown_before_track_file_{};  ///< planeten, planetoiden, kometen while a track file is open
   std::vector<std::unique_ptr<tcomponent>> components_;
 };
 

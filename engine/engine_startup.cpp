@@ -41,12 +41,12 @@ bool tengine::find_data_directory(const tstart_options& options) {
     if (has_star_catalogue(dir)) {
       std::error_code ec;
       const auto absolute = std::filesystem::absolute(dir, ec);
-      datenverzeichnis_ = (ec ? dir : absolute).lexically_normal();
+      data_directory_ = (ec ? dir : absolute).lexically_normal();
       // A folder marked with kProtectedDataMarker (the shipped data carry
       // it) or named as protected keeps its catalogue files as they are.
-      may_rewrite_catalogues_ = !std::filesystem::exists(datenverzeichnis_ / kProtectedDataMarker, ec);
+      may_rewrite_catalogues_ = !std::filesystem::exists(data_directory_ / kProtectedDataMarker, ec);
       for (const auto& p : options.protected_data) {
-        if (std::filesystem::equivalent(datenverzeichnis_, p, ec)) may_rewrite_catalogues_ = false;
+        if (std::filesystem::equivalent(data_directory_, p, ec)) may_rewrite_catalogues_ = false;
       }
       return true;
     }
@@ -55,14 +55,14 @@ bool tengine::find_data_directory(const tstart_options& options) {
 }
 
 void tengine::set_default_file_names() {
-  datenbestand_.mondkarte = file_present(data_file("sdk.dat"));
-  datenbestand_.sao = file_present(data_file("0001+0+1.dat"));
-  datenbestand_.ppm = file_present(data_file("0001+0+1.ppm"));
-  konfig_.ort_dateiname = data_file("Orte.csv").string();
-  konfig_.plkonfiguration = data_file("planetoiden.sdp").string();
-  konfig_.kokonfiguration = data_file("kometen.sdk").string();
-  konfig_.tledateiname = data_file("Satelite.tle").string();
-  konfig_.labeldateiname = data_file("lables.sdl").string();
+  optional_data_.moon_map = file_present(data_file("sdk.dat"));
+  optional_data_.sao = file_present(data_file("0001+0+1.dat"));
+  optional_data_.ppm = file_present(data_file("0001+0+1.ppm"));
+  config_.ort_dateiname = data_file("Orte.csv").string();
+  config_.plkonfiguration = data_file("planetoiden.sdp").string();
+  config_.kokonfiguration = data_file("kometen.sdk").string();
+  config_.tledateiname = data_file("Satelite.tle").string();
+  config_.labeldateiname = data_file("lables.sdl").string();
 }
 
 bool tengine::create_bitmap(int max_size) {
@@ -77,19 +77,19 @@ bool tengine::create_bitmap(int max_size) {
 bool tengine::initialisieren(const tstart_options& options) {
   interactive_ = options.interactive;
   screen_width_ = options.screen_width;
-  flags_ = tlaufzeit{};
+  flags_ = truntime_flags{};
 
   // Defaults of every configuration member; the theory libraries identify
   // themselves once, and the start-up theory follows from them.
-  konfig_ = default_konfiguration();
+  config_ = default_config_members();
   usability_ = identify_theory_libraries();
-  konfig_.theorie = startup_theory(usability_);
+  config_.theorie = startup_theory(usability_);
 
   // The settings file and the first-run question.
   settings_path_ = options.settings_file.empty() ? settings_file_path(options.program)
                                                  : options.settings_file;
   ini_ = tinifile::load(settings_path_);
-  settings_ = read_settings(ini_, konfig_.zeitort);
+  settings_ = read_settings(ini_, config_.zeitort);
   if (settings_.first_run && interactive_) {
     const bool deutsch = messages_.ask_yes_no(
         "Do you want to switch to the german version?\n\rMöchten Sie auf die deutsche "
@@ -114,10 +114,10 @@ bool tengine::initialisieren(const tstart_options& options) {
     settings_.dark_sky = false;
     return false;
   }
-  settings_.path = datenverzeichnis_.string();
+  settings_.path = data_directory_.string();
   set_default_file_names();
   if (label_store_) {
-    open_label_database(*label_store_, konfig_.labeldateiname, tlabel_context::startup, messages_);
+    open_label_database(*label_store_, config_.labeldateiname, tlabel_context::startup, messages_);
   }
 
   // The off-screen bitmap.
@@ -127,11 +127,11 @@ bool tengine::initialisieren(const tstart_options& options) {
                    kProgramCaption, tmessage_icon::error);
     return false;
   }
-  konfig_.kartenart = ka_horizont;
-  konfig_.kartengroesse = std::min(screen_width_ - 30, max_chart_size_);
+  config_.kartenart = ka_horizont;
+  config_.kartengroesse = std::min(screen_width_ - 30, max_chart_size_);
 
   // The place, the subsystems, the date and the start configuration.
-  konfig_.zeitort = default_konfiguration().zeitort;
+  config_.zeitort = default_config_members().zeitort;
   for_each_component([this](tcomponent& c) { c.initialise(*this); });
   for (const auto& c : components_) {
     if (c->failed()) return false;
@@ -140,14 +140,14 @@ bool tengine::initialisieren(const tstart_options& options) {
   const char* start_file = settings_.use_last_configuration ? "autoexec.kcf" : "sdro.kcf";
   read_start_configuration(data_file(start_file));
   if (!settings_.always_sky_at_startup &&
-      (konfig_.kartenart == ka_sonnenfinsternis || konfig_.kartenart == ka_erdkarte)) {
-    konfig_.kartenart = ka_horizont;
+      (config_.kartenart == ka_sonnenfinsternis || config_.kartenart == ka_erdkarte)) {
+    config_.kartenart = ka_horizont;
   }
-  if (konfig_.ort_dateiname.empty()) konfig_.ort_dateiname = data_file("Orte.csv").string();
+  if (config_.ort_dateiname.empty()) config_.ort_dateiname = data_file("Orte.csv").string();
   if (!settings_.use_last_configuration) set_from_clock();
   if (settings_.always_sky_at_startup) {
-    konfig_.kartenart = ka_horizont;
-    konfig_.kartenunterart = 0;
+    config_.kartenart = ka_horizont;
+    config_.kartenunterart = 0;
   }
 
   // The first pass of the cycle.
@@ -162,13 +162,13 @@ void tengine::first_show() {
   // The first draw must build the star selection: the last selected limit is
   // put just below the current one (the limit itself stays as configured, so
   // no file ever sees a changed value).
-  sternauswahl_.letzte_grenze_sterne = konfig_.grenzgroessesterne - 1;
+  star_selection_.last_star_limit = config_.grenzgroessesterne - 1;
   flags_.sternemehr = true;
 }
 
 void tengine::grafikNeuAnlegen(int durchmesser, int fallback) {
   const int previous = max_chart_size_;
-  if (konfig_.grenzgroessesterne > settings_.level * 10) konfig_.grenzgroessesterne = settings_.level * 10;
+  if (config_.grenzgroessesterne > settings_.level * 10) config_.grenzgroessesterne = settings_.level * 10;
   if (!create_bitmap(sdro::max_chart_size(durchmesser, screen_width_))) {
     create_bitmap(fallback > 0 ? fallback : previous);
     messages_.show(tr("Für die gegenwärtigen Fartiefe ist der Maximalwert für Kartendurchmesser ist "
@@ -178,7 +178,7 @@ void tengine::grafikNeuAnlegen(int durchmesser, int fallback) {
                    kProgramCaption, tmessage_icon::error);
   }
   settings_.grafikgroesse = max_chart_size_;
-  set_chart_diameter(konfig_.kartengroesse);
+  set_chart_diameter(config_.kartengroesse);
   flags_.positionenneu = true;
   aktualisieren();
   for_each_component([this](tcomponent& c) { c.recreate(*this); });
@@ -188,7 +188,7 @@ void tengine::grafikNeuAnlegen(int durchmesser, int fallback) {
 void tengine::beenden() {
   if (!flags_.initialisiert || !interactive_) return;
   if (settings_.use_last_configuration) {
-    tkonfiguration k = captured();
+    tconfig_members k = captured();
     if (k.kartenart == ka_jupitermonde) k.kartenart = ka_horizont;
     write_config_file(data_file("autoexec.kcf"), encode_record(k), messages_);
   }

@@ -48,7 +48,7 @@ std::string date_panel(const tzeitort& z, bool uselast) {
   return s;
 }
 
-std::string centre_panel(const tkonfiguration& k) {
+std::string centre_panel(const tconfig_members& k) {
   std::string s = "RA: ";
   s += format_ra_minutes(format_fixed_trimmed(2, decimal_to_packed(k.zoomkarte[0] / 15.0)));
   s += tr(" Dk: ", " Dec: ");
@@ -79,7 +79,7 @@ std::string magnitude_label(int magnitude_hundredths) {
 }
 
 tstatuszeile statuszeile(const tengine& engine) {
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   tstatuszeile s;
   s.datum = date_panel(k.zeitort, k.uselast);
   if (k.kartenart == ka_zoom || k.kartenart == ka_anblick) s.koordinaten = centre_panel(k);
@@ -87,7 +87,7 @@ tstatuszeile statuszeile(const tengine& engine) {
   if (k.kartenart == ka_horizont && k.kartenunterart == 1) {
     s.aequatorzentrum = std::to_string(static_cast<int>(normalize_degrees(k.uebersichtzentrum) / 15.0)) + "h";
   }
-  const tdatenbestand& d = engine.datenbestand();
+  const toptional_data& d = engine.optional_data();
   s.katalog = (k.ppm && d.ppm) ? "PPM" : d.sao ? "SAO" : d.ppm ? "PPM" : "";
   s.planetentheorie = theory_panel_text(k.theorie);
   s.mondtheorie = lunar_panel_text(k.theorie, engine.library_usability());

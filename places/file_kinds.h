@@ -2,7 +2,7 @@
 // check that a chosen file is of the expected kind by its first line.
 //
 // Kinds (compared in lower case): "ortebin", "planetoiden", "kometen",
-// "variable", "konfig"; every other kind (the place dialog passes "orte")
+// "variable", "config"; every other kind (the place dialog passes "orte")
 // means a location file. The kind "nil" skips the check.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -36,7 +36,7 @@ struct tfile_kind_check {
   std::string caption;
 };
 
-/// Checks a chosen file: "ortebin" passes when the file exists, "konfig" and
+/// Checks a chosen file: "ortebin" passes when the file exists, "config" and
 /// "nil" always; the extensions .kpl .kko .sky .dat .txt (as written in lower
 /// or upper case) pass for every other kind, and any .csv for "planetoiden"
 /// and "kometen"; any other file only when its first line, up to its first

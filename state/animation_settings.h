@@ -29,7 +29,7 @@ struct tanimation {
 
 /// Block `bahndatei` (24 bytes): what an orbit-track file records and how
 /// its points are labelled.
-struct tbahndatei {
+struct ttrack_file_settings {
   /// Recorded objects: 0 Sun … 9 Moon (tkoerper), 10 the active asteroids,
   /// 11 the active comets.
   std::array<bool, 12> objekte{true, true, true, true, true, true, true, true, true, true, true, true};

@@ -62,7 +62,7 @@ std::string config_file_bytes(const std::string& record) {
   return bytes;
 }
 
-tconfig_load read_config_file(const std::filesystem::path& path, const tkonfiguration& current,
+tconfig_load read_config_file(const std::filesystem::path& path, const tconfig_members& current,
                               tmessage_service& messages) {
   tconfig_load result;
   std::error_code ec;
@@ -73,9 +73,9 @@ tconfig_load read_config_file(const std::filesystem::path& path, const tkonfigur
     result.status = tconfig_read::foreign;
     return result;
   }
-  result.konfiguration = current;
+  result.config_record = current;
   const trecord_check check = decode_record(
-      std::string_view(*bytes).substr(kHeaderSize, kRecordSize), result.konfiguration);
+      std::string_view(*bytes).substr(kHeaderSize, kRecordSize), result.config_record);
   if (!check.ok()) {
     report_damaged(path, check, messages);
     result.status = tconfig_read::damaged;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "state/config_record.h"
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "state/messages.h"
 
 namespace sdro {
@@ -33,7 +33,7 @@ class tconfig {
   void set_dateiname(std::string name) { dateiname_ = std::move(name); }
   /// The record bytes, always kRecordSize long.
   const std::string& record() const { return record_; }
-  void set_record(const tkonfiguration& k) { record_ = encode_record(k); }
+  void set_record(const tconfig_members& k) { record_ = encode_record(k); }
 
  private:
   std::string dateiname_;
@@ -54,7 +54,7 @@ enum class tconfig_read { ok, missing, foreign, damaged };
 
 struct tconfig_load {
   tconfig_read status = tconfig_read::missing;
-  tkonfiguration konfiguration;  ///< the checked members (status ok only)
+  tconfig_members config_record;  ///< the checked members (status ok only)
 };
 
 /// Reads and checks a configuration file and decodes it over `current`.
@@ -62,7 +62,7 @@ struct tconfig_load {
 /// configuration file of this version (wrong header, or shorter than 10953
 /// bytes) and a record with a field out of range are reported through
 /// `messages`. Nothing is applied here: the caller applies the result.
-tconfig_load read_config_file(const std::filesystem::path& path, const tkonfiguration& current,
+tconfig_load read_config_file(const std::filesystem::path& path, const tconfig_members& current,
                               tmessage_service& messages);
 
 /// Writes the record as a configuration file, atomically. On failure reports

@@ -469,15 +469,15 @@ class tlayout : public tvisitor_base {
 
 }  // namespace
 
-std::string encode_record(const tkonfiguration& k) {
+std::string encode_record(const tconfig_members& k) {
   tencoder e;
   describe_record(k, e);
   return std::move(e.record);
 }
 
-trecord_check decode_record(std::string_view record, tkonfiguration& into) {
+trecord_check decode_record(std::string_view record, tconfig_members& into) {
   if (record.size() != kRecordSize) return {"record", std::to_string(record.size())};
-  tkonfiguration copy = into;
+  tconfig_members copy = into;
   tdecoder d(record);
   describe_record(copy, d);
   if (d.check.ok()) into = std::move(copy);
@@ -485,7 +485,7 @@ trecord_check decode_record(std::string_view record, tkonfiguration& into) {
 }
 
 std::vector<trecord_field> record_layout() {
-  const tkonfiguration k;
+  const tconfig_members k;
   tlayout l;
   describe_record(k, l);
   return std::move(l.fields);

@@ -1,5 +1,5 @@
 // The configuration record: the 10920-byte fixed-layout image of the
-// configuration members (state/konfiguration.h), little-endian, built and
+// configuration members (state/config_record.h), little-endian, built and
 // read field by field from one table (config_record.cpp) that states every
 // field's offset, type and range. Bytes the table does not name (alignment
 // gaps, reserved ranges, the derived part of the instant record) are zero in
@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 
 namespace sdro {
 
 inline constexpr std::size_t kRecordSize = 10920;
 
 /// The record bytes of the configuration members (exactly kRecordSize bytes).
-std::string encode_record(const tkonfiguration& k);
+std::string encode_record(const tconfig_members& k);
 
 /// Outcome of reading a record: empty `field` means every field was in range.
 struct trecord_check {
@@ -32,7 +32,7 @@ struct trecord_check {
 /// first; only when all are valid is `into` changed (its members the record
 /// does not hold, such as the derived part of the instant, stay as they are).
 /// A record of the wrong size is reported as the field "record".
-trecord_check decode_record(std::string_view record, tkonfiguration& into);
+trecord_check decode_record(std::string_view record, tconfig_members& into);
 
 /// One named field of the layout (for documentation and layout checks).
 struct trecord_field {

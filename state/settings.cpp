@@ -31,7 +31,7 @@ constexpr int kMinWindowSide = 100;    // pixels
 // defaults of the home place are those of the start-up place `here`.
 
 template <class S, class V>
-void describe_settings(S& s, const theimatort& here, V& v) {
+void describe_settings(S& s, const thome_place& here, V& v) {
   v.integer(kWindow, "x", s.x, 0, -kWindowLimit, kWindowLimit, written_unmaximised);
   v.integer(kWindow, "y", s.y, 0, -kWindowLimit, kWindowLimit, written_unmaximised);
   v.integer(kWindow, "w", s.w, 600, kMinWindowSide, kWindowLimit, written_unmaximised);
@@ -180,12 +180,12 @@ std::vector<tsetting_key> settings_keys() {
   return std::move(lister.keys);
 }
 
-theimatort home_from(const tzeitort& z) {
+thome_place home_from(const tzeitort& z) {
   return {z.latitude, z.longitude, z.place_name, z.zone, z.additional_minutes,
           z.height,   z.pressure,  z.temperature};
 }
 
-void set_place(tzeitort& z, const theimatort& home) {
+void set_place(tzeitort& z, const thome_place& home) {
   z.latitude = home.latitude;
   z.longitude = home.longitude;
   z.place_name = home.name;
@@ -209,7 +209,7 @@ void write_settings(tinifile& ini, const tsettings& s) {
   write_rows(ini, s, s.maximized ? written_at_end : written_at_end | written_unmaximised);
 }
 
-void write_home(tinifile& ini, const theimatort& home) {
+void write_home(tinifile& ini, const thome_place& home) {
   tsettings s;
   s.home = home;
   write_rows(ini, s, written_with_home);

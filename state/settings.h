@@ -17,7 +17,7 @@
 namespace sdro {
 
 /// The home place (what "Zurück zu Heimatort" returns to).
-struct theimatort {
+struct thome_place {
   double latitude = 51.191;     ///< degrees, north positive
   double longitude = -9.301;    ///< degrees, west positive (east negative)
   std::string name = "Kassel";
@@ -26,11 +26,11 @@ struct theimatort {
   int height = 0;               ///< metres
   double pressure = 1010.0;     ///< hPa
   double temperature = 10.0;    ///< °C
-  bool operator==(const theimatort&) const = default;
+  bool operator==(const thome_place&) const = default;
 };
 /// The place fields of an instant as a home place, and back.
-theimatort home_from(const tzeitort& z);
-void set_place(tzeitort& z, const theimatort& home);
+thome_place home_from(const tzeitort& z);
+void set_place(tzeitort& z, const thome_place& home);
 
 /// The values of the settings file. Every member is one key; the key, its
 /// section, default, range and the moment it is written are stated once, in
@@ -76,7 +76,7 @@ struct tsettings {
   bool panel_uhr{};
   bool panel_aequatorzentrum{};
   // [Home]
-  theimatort home;
+  thome_place home;
   // [Daten]
   std::string path;                   ///< data directory ("" = not set)
 };
@@ -121,7 +121,7 @@ tsettings read_settings(const tinifile& ini, const tzeitort& start);
 /// the window is not maximised). The home place is written by write_home.
 void write_settings(tinifile& ini, const tsettings& s);
 /// Writes the section "Home".
-void write_home(tinifile& ini, const theimatort& home);
+void write_home(tinifile& ini, const thome_place& home);
 /// Writes "FirstRun" and "Language" (after the first-run question).
 void write_language(tinifile& ini, const tsettings& s);
 

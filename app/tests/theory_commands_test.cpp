@@ -47,7 +47,7 @@ class trecompute_log : public tcomponent {
  public:
   explicit trecompute_log(std::vector<int>& log) : log_(log) {}
   std::string_view name() const override { return "recompute log"; }
-  void compute_positions(tengine& e) override { log_.push_back(e.konfig().theorie.planet_theory); }
+  void compute_positions(tengine& e) override { log_.push_back(e.config().theorie.planet_theory); }
 
  private:
   std::vector<int>& log_;
@@ -133,7 +133,7 @@ TEST_F(TheoryCommandsTest, MenuItemsTickAndPanelsFollowTheSelection) {
     w->commands().action(s.item)->trigger();
     EXPECT_EQ(ticks(*w), s.ticks) << "after " << s.item;
     EXPECT_EQ(panels(*w), s.panels) << "after " << s.item;
-    EXPECT_EQ(w->engine().konfig().theorie.planet_theory, s.theory) << "after " << s.item;
+    EXPECT_EQ(w->engine().config().theorie.planet_theory, s.theory) << "after " << s.item;
   }
   w->close();
 }
@@ -182,7 +182,7 @@ TEST_F(TheoryCommandsTest, PlanetaryPanelCyclesThroughTheUsableTheories) {
     for (std::size_t i = 0; i < c.theories.size(); ++i) {
       if (i > 0) click(w->planet_theory_panel());
       const int theory = c.theories[i];
-      EXPECT_EQ(w->engine().konfig().theorie.planet_theory, theory) << c.d << c.c << " click " << i;
+      EXPECT_EQ(w->engine().config().theorie.planet_theory, theory) << c.d << c.c << " click " << i;
       EXPECT_EQ(w->planet_theory_panel().text().toStdString(), names[theory]);
       EXPECT_TRUE(w->commands().action(std::vector{kNewcomb, kVsopD, kVsopC}[theory])->isChecked());
     }
@@ -196,7 +196,7 @@ TEST_F(TheoryCommandsTest, LunarPanelAndItemToggleOnlyWithTheLunarLibrary) {
     const char* on = elp ? "ELP-2000/82" : "Brown";
     click(w->lunar_theory_panel());
     EXPECT_EQ(w->lunar_theory_panel().text().toStdString(), on);
-    EXPECT_EQ(w->engine().konfig().theorie.lunar_library, elp ? 1 : 0);
+    EXPECT_EQ(w->engine().config().theorie.lunar_library, elp ? 1 : 0);
     EXPECT_EQ(w->commands().action(kElp)->isChecked(), elp);
     w->commands().action(kElp)->trigger();
     EXPECT_EQ(w->lunar_theory_panel().text().toStdString(), "Brown");
@@ -250,9 +250,9 @@ TEST_F(TheoryCommandsTest, OnlyALeftClickOnThePanelCounts) {
   send(QEvent::MouseButtonPress, inside, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, outside, Qt::LeftButton);  // dragged away
   send(QEvent::MouseButtonRelease, inside, Qt::LeftButton);   // no press before it
-  EXPECT_EQ(w->engine().konfig().theorie.planet_theory, theorie_vsop87d);
+  EXPECT_EQ(w->engine().config().theorie.planet_theory, theorie_vsop87d);
   click(panel);
-  EXPECT_EQ(w->engine().konfig().theorie.planet_theory, theorie_vsop87c);
+  EXPECT_EQ(w->engine().config().theorie.planet_theory, theorie_vsop87c);
   w->close();
 }
 

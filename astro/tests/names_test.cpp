@@ -87,7 +87,7 @@ TEST(Names, ConversionsBetweenTheNumberingsGoBothWays) {
   EXPECT_EQ(body_of_planet_number(pn_mars), mars);
   EXPECT_EQ(body_of_planet_number(pn_pluto), pluto);
   for (int n : {-1, 0, 10}) EXPECT_FALSE(body_of_planet_number(static_cast<tplanetnummer>(n))) << n;
-  for (tkoerperslot slot : {asteroid_slot, comet_slot, static_cast<tkoerperslot>(-1)})
+  for (tbody_slot slot : {asteroid_slot, comet_slot, static_cast<tbody_slot>(-1)})
     EXPECT_FALSE(body_of_slot(slot)) << slot;
 }
 

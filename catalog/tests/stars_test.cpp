@@ -375,7 +375,7 @@ TEST(Stars, LinePointsGetTheirHorizontalPlaceForTheCurrentFrameOnDemand) {
   s->RecomputePositions(r);
   const auto expect_current = [&s](const char* when) {
     for (const std::size_t n : {1u, 300u, 577u, 578u, 6000u, 9000u}) {
-      const tlinienpunkt& p = s->line_point_horizontal(n);
+      const tline_point& p = s->line_point_horizontal(n);
       const thorizontal_place h = horizontal_place(tequatorial{p.ra_date, p.dec_date}, s->horizon());
       EXPECT_FLOAT_EQ(p.altitude, static_cast<float>(h.altitude)) << when << " " << n;
       EXPECT_FLOAT_EQ(p.sin_azimuth, static_cast<float>(h.sin_azimuth)) << when << " " << n;
@@ -400,7 +400,7 @@ TEST(Stars, ConstellationLabelsOfDateAreTruncatedTowardZero) {
   auto s = open(dir, instant(2024, 1, 1));
   s->RecomputePositions(request(-400, 500));
   // Virgo's label (197°, −1°) moves to δ ≈ −1.4° by 2024: truncated to −1, not −2.
-  const tsternbildlabel& virgo = s->constellations()[86];
+  const tconstellation_label& virgo = s->constellations()[86];
   EXPECT_EQ(virgo.name, "Virgo");
   EXPECT_EQ(virgo.dec_date, -1);
   EXPECT_EQ(virgo.ra_date, 197);

@@ -13,7 +13,7 @@ namespace {
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
 
-void set_topocentric(const tzeitort& z, double earth_radius, tkoerperdaten& d) {
+void set_topocentric(const tzeitort& z, double earth_radius, tbody_drawing_data& d) {
   const ttopocentric top = topocentric_place(d.geo_ra, d.geo_dec, d.distance, z.geocentric_latitude,
                                              z.sidereal_time, z.geocentric_distance, earth_radius);
   d.ra = top.ra;
@@ -37,8 +37,8 @@ tbodyposition sun_for_physics(const tbodyposition& geometry, const tapparentplac
 
 /// The geocentric and topocentric place of the Sun or a planet (p) and its
 /// physical ephemeris with the Sun's place `sun`.
-tkoerperdaten planet_record(const tzeitort& z, const tbodyposition& p, const tbodyposition& sun) {
-  tkoerperdaten d;
+tbody_drawing_data planet_record(const tzeitort& z, const tbodyposition& p, const tbodyposition& sun) {
+  tbody_drawing_data d;
   d.valid = true;
   d.geo_ra = p.ra;
   d.geo_dec = p.dec;
@@ -49,8 +49,8 @@ tkoerperdaten planet_record(const tzeitort& z, const tbodyposition& p, const tbo
   return d;
 }
 
-tkoerperdaten moon_record(const tzeitort& z, const tbodyposition& p, const tbodyposition& sun) {
-  tkoerperdaten d;
+tbody_drawing_data moon_record(const tzeitort& z, const tbodyposition& p, const tbodyposition& sun) {
+  tbody_drawing_data d;
   d.valid = true;
   d.geo_ra = p.ra;
   d.geo_dec = p.dec;
@@ -68,8 +68,8 @@ tkoerperdaten moon_record(const tzeitort& z, const tbodyposition& p, const tbody
 
 bool pluto_in_range(const ttheoriewahl& theorie, double t) { return pluto_valid(theorie, t); }
 
-tkoerpertabelle compute_bodies(const tzeitort& z, const ttheoriewahl& theorie, bool useaberrat) {
-  tkoerpertabelle bodies{};
+tbody_drawing_table compute_bodies(const tzeitort& z, const ttheoriewahl& theorie, bool useaberrat) {
+  tbody_drawing_table bodies{};
   const double t = z.t;
   const tplanetposition sun = sun_geocentric(theorie, kChartPrecision, t);
   const tapparentplace sun_place = sun_apparent(theorie, kChartPrecision, t);

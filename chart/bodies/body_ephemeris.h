@@ -14,7 +14,7 @@
 namespace sdro {
 
 /// One body of the chart at the instant.
-struct tkoerperdaten {
+struct tbody_drawing_data {
   bool valid = false;       ///< computed (Pluto outside its range is not)
   double ra = 0.0;          ///< topocentric apparent α of date, degrees [0, 360)
   double dec = 0.0;         ///< topocentric apparent δ, degrees
@@ -26,7 +26,7 @@ struct tkoerperdaten {
 };
 
 /// The bodies by `tkoerper`: 0 Sun … 8 Pluto, 9 Moon.
-using tkoerpertabelle = std::array<tkoerperdaten, kBodyCount>;
+using tbody_drawing_table = std::array<tbody_drawing_data, kBodyCount>;
 
 /// Whether Pluto is drawn and computed at T (Julian centuries TT): inside
 /// the interval of the Pluto fit with a library theory selected, inside
@@ -36,6 +36,6 @@ bool pluto_in_range(const ttheoriewahl& theorie, double t);
 /// Every body for an instant record with up-to-date derived fields, by the
 /// selected theories; `useaberrat` adds nutation and aberration to the
 /// planets and the Sun.
-tkoerpertabelle compute_bodies(const tzeitort& z, const ttheoriewahl& theorie, bool useaberrat);
+tbody_drawing_table compute_bodies(const tzeitort& z, const ttheoriewahl& theorie, bool useaberrat);
 
 }  // namespace sdro

@@ -18,7 +18,7 @@ bool true_size_chart(tsky_chart chart) { return chart == tsky_chart::overview ||
 
 }  // namespace
 
-int body_symbol_id(tkoerperslot slot) {
+int body_symbol_id(tbody_slot slot) {
   if (slot == asteroid_slot) return kAsteroidSymbol;
   if (slot == comet_slot) return kCometSymbol;
   const std::optional<tkoerper> body = body_of_slot(slot);
@@ -26,30 +26,30 @@ int body_symbol_id(tkoerperslot slot) {
   return 0;
 }
 
-int body_symbol_size(tkoerperslot slot) {
+int body_symbol_size(tbody_slot slot) {
   const int id = body_symbol_id(slot);
   return id == 0 ? 0 : symbol_size(id);
 }
 
-bool drawn_as_disc(tkoerperslot slot, bool planetenscheiben, bool night, tsky_chart chart) {
+bool drawn_as_disc(tbody_slot slot, bool planetenscheiben, bool night, tsky_chart chart) {
   const std::optional<tkoerper> body = body_of_slot(slot);
   if (!body) return false;
   if (planetenscheiben || night || *body == sonne || *body == mond) return true;
   return chart == tsky_chart::zoom && (*body == merkur || *body == venus || *body == mars || *body == saturn);
 }
 
-double chart_scale(const tprojektion& projection) {
+double chart_scale(const tprojection& projection) {
   const double k = projection.viewport().d / 360.0;
   return projection.kind() == tsky_chart::zoom ? k * 180.0 / projection.rim() : k;
 }
 
-double apparent_radius(tkoerper body, double apparent, const tprojektion& projection) {
+double apparent_radius(tkoerper body, double apparent, const tprojection& projection) {
   // Sun and Moon: a semi-diameter in degrees; planets: a full diameter in arcseconds.
   const double semi_diameter = body == sonne || body == mond ? apparent : apparent / 3600.0 / 2.0;
   return semi_diameter * chart_scale(projection);
 }
 
-double disc_radius(tkoerper body, double apparent, const tprojektion& projection) {
+double disc_radius(tkoerper body, double apparent, const tprojection& projection) {
   const double minimum = body == sonne || body == mond ? kMinSunMoonRadius : kMinPlanetRadius;
   if (!true_size_chart(projection.kind())) return minimum;
   const double rho = apparent_radius(body, apparent, projection);
@@ -62,7 +62,7 @@ bool hidden_by_sun(tkoerper body, double distance, double elongation, double sun
   return elongation < sun_semi_diameter - kArcminute;
 }
 
-tfarbe body_colour(tkoerper body, bool night) {
+tcolour body_colour(tkoerper body, bool night) {
   if (night) return farbe::rot;
   switch (body) {
     case sonne:

@@ -40,9 +40,9 @@ struct tbody_sources {
 
 /// Copies the computed places into the body slots of the catalogue
 /// container (their screen positions are set by the drawing).
-void store_body_places(tsky_scene const& scene, const tkoerpertabelle& bodies);
+void store_body_places(tsky_scene const& scene, const tbody_drawing_table& bodies);
 
-void draw_bodies(Zeichenflaeche& s, const tsky_scene& scene, const tkoerpertabelle& bodies,
+void draw_bodies(Zeichenflaeche& s, const tsky_scene& scene, const tbody_drawing_table& bodies,
                  tbody_figures& figures, const tbody_sources& sources);
 
 }  // namespace sdro

@@ -12,13 +12,13 @@ constexpr double kNorthStep = 0.1;  ///< degrees of declination
 
 /// The chart-up frame offset of a place from the centre, before mirroring
 /// and rounding: x right, y down.
-void unmirrored_offset(const tprojektion& p, const tchart_place& place, double& x, double& y) {
+void unmirrored_offset(const tprojection& p, const tchart_place& place, double& x, double& y) {
   const double r = p.radius_of(place);
   x = r * place.sin_q;
   y = r * place.cos_q;
 }
 
-double numerical_north(const tprojektion& p, double ra, double dec) {
+double numerical_north(const tprojection& p, double ra, double dec) {
   double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
   unmirrored_offset(p, p.place(ra, dec), x0, y0);
   // Close to the pole the step would pass it: north is towards the pole.
@@ -31,7 +31,7 @@ double numerical_north(const tprojektion& p, double ra, double dec) {
 
 }  // namespace
 
-double north_direction(const tprojektion& p, double ra, double dec) {
+double north_direction(const tprojection& p, double ra, double dec) {
   const int v = p.viewport().v;
   switch (p.kind()) {
     case tsky_chart::horizon:

@@ -13,7 +13,7 @@ namespace sdro {
 /// the place 0.1° further north, or the pole itself within 0.1° of it
 /// (the zoom chart rounds to whole degrees); polar charts from the right
 /// ascension; 0 on the overview.
-double north_direction(const tprojektion& projection, double ra, double dec);
+double north_direction(const tprojection& projection, double ra, double dec);
 
 /// The turn angle of a phase figure, a = −(χ + N + 90), for the position
 /// angle χ of the bright limb.

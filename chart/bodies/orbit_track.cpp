@@ -57,8 +57,8 @@ class tprecession_cache {
   tdrehmatrix matrix_;
 };
 
-std::optional<PixelPoint> track_pixel(const tsky_scene& scene, double ra, double dec) {
-  const tprojektion& p = scene.projection;
+std::optional<tpixel_point> track_pixel(const tsky_scene& scene, double ra, double dec) {
+  const tprojection& p = scene.projection;
   if (p.kind() == tsky_chart::overview) return p.overview_pixel(ra, dec);
   const tchart_place place = p.place(ra, dec);
   if (p.kind() != tsky_chart::zoom && !p.shows(place)) return std::nullopt;
@@ -72,12 +72,12 @@ std::string_view trimmed_right(std::string_view name) {
   return name;
 }
 
-void add_track_point(tbahnliste& track, tplanetenbahnsatz point) {
+void add_track_point(ttrack_list& track, tplanetenbahnsatz point) {
   std::string name = point.name;
   track.add(std::move(name), std::make_unique<tplanetenbahnsatz>(std::move(point)));
 }
 
-std::string track_label(std::string_view name, bool first_instant, const tbahndatei& o, double jd,
+std::string track_label(std::string_view name, bool first_instant, const ttrack_file_settings& o, double jd,
                         double zone_offset) {
   std::string label;
   if (o.name_immer) label += std::string(trimmed_right(name)) + " ";
@@ -99,12 +99,12 @@ std::string track_label(std::string_view name, bool first_instant, const tbahnda
   return label;
 }
 
-void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const tbahnliste& track,
+void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
                        const tzeitort& z, bool pluto_shown) {
   if (track.empty()) return;
-  const tkonfiguration& k = scene.k();
+  const tconfig_members& k = scene.k();
   const int interval = std::max(1, k.bahndatei.intervall);
-  StateGuard guard(s);
+  tstate_guard guard(s);
   select_object_label_font(s, k);
   tprecession_cache precession(z);
   long instant = -1;
@@ -119,7 +119,7 @@ void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const tbahnli
     precession.place_of(p, ra, dec);
     const auto px = track_pixel(scene, ra, dec);
     if (!px) continue;
-    const Brush brush = Brush::solid(scene.t().colour(track_colour_index(name)));
+    const tbrush brush = tbrush::solid(scene.t().colour(track_colour_index(name)));
     s.fill_rect(px->x - 1, px->y - 1, px->x + 1, px->y + 1, brush);
     if (instant % interval == 0) {
       s.text_out(px->x + kLabelDx, px->y, track_label(p.name, instant == 0, k.bahndatei, p.jd, zone_offset(z)));

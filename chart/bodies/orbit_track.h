@@ -27,20 +27,20 @@ struct tplanetenbahnsatz {
 };
 
 /// The orbit track: the points in recording order, each owned by the list.
-using tbahnliste = tbahndaten_stringlist<tplanetenbahnsatz>;
+using ttrack_list = tbahndaten_stringlist<tplanetenbahnsatz>;
 
 /// Appends a point (the list's entry is named after the body).
-void add_track_point(tbahnliste& track, tplanetenbahnsatz point);
+void add_track_point(ttrack_list& track, tplanetenbahnsatz point);
 
 /// trackLabel: the label of a point. `first_instant` marks the points of
 /// the track's first instant; `zone_offset` (hours, east positive) turns
 /// the point's Julian date into the local date and time.
-std::string track_label(std::string_view name, bool first_instant, const tbahndatei& options, double jd,
+std::string track_label(std::string_view name, bool first_instant, const ttrack_file_settings& options, double jd,
                         double zone_offset);
 
 /// drawTrackPoints: the points on the scene's chart, labelled every n-th
 /// instant. `pluto_shown` says whether points named "Pluto" are drawn.
-void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const tbahnliste& track,
+void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
                        const tzeitort& z, bool pluto_shown);
 
 /// The name without trailing blanks.

@@ -18,24 +18,24 @@ namespace sdro {
 class Zeichenflaeche;
 
 /// What every figure needs.
-struct tfigur {
+struct tfigure {
   int x = 0;                 ///< centre
   int y = 0;
   double rho = 5.0;          ///< radius, pixels
-  tkoerperslot body = slot_of_body(sonne);  ///< a body, the asteroid or the comet
-  tfarbe colour = farbe::weiss;
+  tbody_slot body = slot_of_body(sonne);  ///< a body, the asteroid or the comet
+  tcolour colour = farbe::weiss;
   double phase_angle = 0.0;  ///< i: 0 full, 180 new
   double elongation_direction = 0.0;  ///< λ − λ☉ in [0, 360)
 };
 
 /// The screen figure or the one for the printed copy.
-enum class tphasenmodus { bildschirm, druck };
+enum class tphase_mode { screen, print };
 
 /// The pens and options of a drawing pass.
-struct tphasenstil {
+struct tphase_style {
   bool moon_fill = true;           ///< `mondphasenfuellen`
-  tfarbe lit_edge = farbe::weiss;  ///< colour 37 "Beleuchteter Rand"
-  tfarbe dark_edge = farbe::grau;  ///< colour 38 "Unbeleuchteter Rand"
+  tcolour lit_edge = farbe::weiss;  ///< colour 37 "Beleuchteter Rand"
+  tcolour dark_edge = farbe::grau;  ///< colour 38 "Unbeleuchteter Rand"
   bool night = false;              ///< night dimming
 };
 
@@ -46,26 +46,26 @@ class tPhasen {
   tPhasen(const tPhasen&) = delete;
   tPhasen& operator=(const tPhasen&) = delete;
 
-  void set_style(const tphasenstil& style) { style_ = style; }
-  const tphasenstil& style() const { return style_; }
+  void set_style(const tphase_style& style) { style_ = style; }
+  const tphase_style& style() const { return style_; }
 
   /// The plain disc (not turned): the ellipse in the selected brush with its
   /// lit part filled in the body colour, on the side facing the Sun.
-  virtual void drawDisc(Zeichenflaeche& s, const tfigur& f) const;
+  virtual void drawDisc(Zeichenflaeche& s, const tfigure& f) const;
   /// The phase figure turned by `turn` (a = −(χ + N + 90)): terminator and
   /// limb, the dark side filled grey when filling is on.
-  virtual void drawPhase(Zeichenflaeche& s, tphasenmodus mode, bool mirrored, double turn,
-                         const tfigur& f) const;
+  virtual void drawPhase(Zeichenflaeche& s, tphase_mode mode, bool mirrored, double turn,
+                         const tfigure& f) const;
 
  protected:
-  tphasenstil style_;
+  tphase_style style_;
 };
 
 /// The phase figure of the printed copy.
 class tphasen_d : public tPhasen {
  public:
-  virtual void drawPrinted(Zeichenflaeche& s, bool mirrored, double turn, const tfigur& f) const {
-    drawPhase(s, tphasenmodus::druck, mirrored, turn, f);
+  virtual void drawPrinted(Zeichenflaeche& s, bool mirrored, double turn, const tfigure& f) const {
+    drawPhase(s, tphase_mode::print, mirrored, turn, f);
   }
 };
 
@@ -77,7 +77,7 @@ class tringe : public tPhasen {
   /// Saturnicentric latitude); `enlarged`: the globe is drawn larger than its
   /// apparent size, so the ring is widened to three globe radii and shown at
   /// the middle of its ten-degree tilt band.
-  virtual void drawSaturn(Zeichenflaeche& s, const tfigur& f, double ring_semi_axis, double tilt,
+  virtual void drawSaturn(Zeichenflaeche& s, const tfigure& f, double ring_semi_axis, double tilt,
                           bool enlarged) const;
 };
 
@@ -87,7 +87,7 @@ class terdschatten : public tPhasen {
   /// `shadow_x`, `shadow_y`: the shadow's centre on the chart (pixels);
   /// `penumbra`, `umbra`: its radii in Moon radii (umbra 0 in a penumbral
   /// eclipse).
-  virtual void drawEclipsedMoon(Zeichenflaeche& s, const tfigur& f, double shadow_x, double shadow_y,
+  virtual void drawEclipsedMoon(Zeichenflaeche& s, const tfigure& f, double shadow_x, double shadow_y,
                                 double penumbra, double umbra) const;
 };
 

@@ -9,7 +9,7 @@
 
 namespace sdro {
 
-struct tspurpunkt {
+struct tsatellite_track_point {
   double ra = 0.0;        ///< topocentric α, degrees
   double dec = 0.0;       ///< topocentric δ, degrees
   double altitude = 0.0;  ///< degrees
@@ -19,7 +19,7 @@ struct tspurpunkt {
   bool valid = false;
 };
 
-using tspurliste = std::vector<tspurpunkt>;
+using tspurliste = std::vector<tsatellite_track_point>;
 
 /// The radius of a satellite's circle by its range in km: 1 beyond 23000,
 /// 2 beyond 10000, 3 beyond 1800, 4 beyond 800, 5 beyond 500, else 6 pixels.

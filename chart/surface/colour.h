@@ -9,15 +9,15 @@
 namespace sdro {
 
 /// One colour. `value` holds 0x00BBGGRR; the top byte is always zero.
-struct tfarbe {
+struct tcolour {
   std::uint32_t value = 0;
 
-  static constexpr tfarbe rgb(int red, int green, int blue) {
-    return tfarbe{static_cast<std::uint32_t>((red & 0xff) | ((green & 0xff) << 8) |
+  static constexpr tcolour rgb(int red, int green, int blue) {
+    return tcolour{static_cast<std::uint32_t>((red & 0xff) | ((green & 0xff) << 8) |
                                              ((blue & 0xff) << 16))};
   }
   /// A stored value (configuration file, font block); bits above 24 are dropped.
-  static constexpr tfarbe from_value(std::uint32_t stored) { return tfarbe{stored & 0xffffffu}; }
+  static constexpr tcolour from_value(std::uint32_t stored) { return tcolour{stored & 0xffffffu}; }
 
   constexpr int red() const { return static_cast<int>(value & 0xff); }
   constexpr int green() const { return static_cast<int>((value >> 8) & 0xff); }
@@ -28,25 +28,25 @@ struct tfarbe {
     return 0xff000000u | (static_cast<std::uint32_t>(red()) << 16) |
            (static_cast<std::uint32_t>(green()) << 8) | static_cast<std::uint32_t>(blue());
   }
-  static constexpr tfarbe from_rgb32(std::uint32_t pixel) {
+  static constexpr tcolour from_rgb32(std::uint32_t pixel) {
     return rgb(static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
                static_cast<int>(pixel & 0xff));
   }
 
-  friend constexpr bool operator==(tfarbe, tfarbe) = default;
+  friend constexpr bool operator==(tcolour, tcolour) = default;
 };
 
 /// Colours the drawing code names directly.
 namespace farbe {
-inline constexpr tfarbe schwarz = tfarbe::rgb(0, 0, 0);
-inline constexpr tfarbe weiss = tfarbe::rgb(255, 255, 255);
-inline constexpr tfarbe grau = tfarbe::rgb(128, 128, 128);
-inline constexpr tfarbe hellgrau = tfarbe::rgb(192, 192, 192);
-inline constexpr tfarbe dunkelgrau = tfarbe::rgb(64, 64, 64);
-inline constexpr tfarbe rot = tfarbe::rgb(255, 0, 0);
-inline constexpr tfarbe dunkelrot = tfarbe::rgb(128, 0, 0);
-inline constexpr tfarbe gelb = tfarbe::rgb(255, 255, 0);
-inline constexpr tfarbe dunkelblau = tfarbe::rgb(0, 0, 128);
+inline constexpr tcolour schwarz = tcolour::rgb(0, 0, 0);
+inline constexpr tcolour weiss = tcolour::rgb(255, 255, 255);
+inline constexpr tcolour grau = tcolour::rgb(128, 128, 128);
+inline constexpr tcolour hellgrau = tcolour::rgb(192, 192, 192);
+inline constexpr tcolour dunkelgrau = tcolour::rgb(64, 64, 64);
+inline constexpr tcolour rot = tcolour::rgb(255, 0, 0);
+inline constexpr tcolour dunkelrot = tcolour::rgb(128, 0, 0);
+inline constexpr tcolour gelb = tcolour::rgb(255, 255, 0);
+inline constexpr tcolour dunkelblau = tcolour::rgb(0, 0, 128);
 }  // namespace farbe
 
 }  // namespace sdro

@@ -14,16 +14,16 @@
 
 namespace sdro {
 
-struct DrawState {
-  Pen pen = stock::black_pen;
-  Brush brush = stock::white_brush;
-  FontSpec font;
-  tfarbe text_colour = farbe::schwarz;
-  tfarbe background_colour = farbe::weiss;
-  BackgroundMode background_mode = BackgroundMode::opaque;
-  TextAlign text_align;
-  PixelPoint position;          ///< current position for move_to / line_to
-  std::optional<Region> clip;   ///< drawing is limited to this region when set
+struct tdraw_state {
+  tpen pen = stock::black_pen;
+  tbrush brush = stock::white_brush;
+  tfont_spec font;
+  tcolour text_colour = farbe::schwarz;
+  tcolour background_colour = farbe::weiss;
+  tbackground_mode background_mode = tbackground_mode::opaque;
+  ttext_align text_align;
+  tpixel_point position;          ///< current position for move_to / line_to
+  std::optional<tregion> clip;   ///< drawing is limited to this region when set
 };
 
 }  // namespace sdro

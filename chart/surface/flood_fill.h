@@ -16,11 +16,11 @@
 
 namespace sdro {
 
-template <class Fillable>
-class FloodWalk {
+template <class tfillable>
+class tflood_walk {
  public:
   /// `marks` must hold w · h zero bytes (it is resized when smaller).
-  FloodWalk(int w, int h, const Fillable& fillable, std::vector<std::uint8_t>& marks)
+  tflood_walk(int w, int h, const tfillable& fillable, std::vector<std::uint8_t>& marks)
       : w_(w), h_(h), fillable_(fillable), marks_(marks) {
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (marks_.size() < n) marks_.assign(n, 0);
@@ -28,11 +28,11 @@ class FloodWalk {
 
   /// The 4-connected area of fillable pixels around (x, y); empty when the
   /// seed is outside or not fillable.
-  SpanSet run(int x, int y) {
-    if (!open(x, y)) return SpanSet(0);
+  tspan_set run(int x, int y) {
+    if (!open(x, y)) return tspan_set(0);
     stack_.push_back({x, y});
     while (!stack_.empty()) {
-      const PixelPoint p = stack_.back();
+      const tpixel_point p = stack_.back();
       stack_.pop_back();
       if (open(p.x, p.y)) fill_run(p.x, p.y);
     }
@@ -69,9 +69,9 @@ class FloodWalk {
   }
 
   // The marked pixels as spans; clears the marks again.
-  SpanSet collect() {
-    SpanSet out(top_);
-    std::vector<Span> spans;
+  tspan_set collect() {
+    tspan_set out(top_);
+    std::vector<tspan> spans;
     for (int y = top_; y < bottom_; ++y) {
       spans.clear();
       std::uint8_t* m = line(y);
@@ -91,18 +91,18 @@ class FloodWalk {
 
   int w_;
   int h_;
-  const Fillable& fillable_;
+  const tfillable& fillable_;
   std::vector<std::uint8_t>& marks_;
-  std::vector<PixelPoint> stack_;
+  std::vector<tpixel_point> stack_;
   int top_ = 0x7fffffff;
   int bottom_ = 0;
 };
 
 /// The flood area of `fillable` pixels around (x, y) in a w × h image.
-template <class Fillable>
-SpanSet flood_area(int w, int h, int x, int y, const Fillable& fillable,
+template <class tfillable>
+tspan_set flood_area(int w, int h, int x, int y, const tfillable& fillable,
                    std::vector<std::uint8_t>& marks) {
-  return FloodWalk<Fillable>(w, h, fillable, marks).run(x, y);
+  return tflood_walk<tfillable>(w, h, fillable, marks).run(x, y);
 }
 
 }  // namespace sdro

@@ -16,7 +16,7 @@ namespace sdro {
 /// character (em) height, positive the cell height (ascent + descent), as in
 /// a logical font. With `height` 0 the size in points applies: 96 dots per
 /// inch on the raster surface, the device resolution on a page.
-struct FontSpec {
+struct tfont_spec {
   std::string face = "Arial";
   int size_points = 8;
   int height = 0;
@@ -26,32 +26,32 @@ struct FontSpec {
   bool strikeout = false;
 
   /// The style byte of a font block: bit 0 bold, 1 italic, 2 underline, 3 strike-out.
-  static FontSpec from_block(std::string face, int size_points, int height, std::uint8_t style) {
+  static tfont_spec from_block(std::string face, int size_points, int height, std::uint8_t style) {
     return {std::move(face), size_points, height, (style & 1) != 0, (style & 2) != 0,
             (style & 4) != 0, (style & 8) != 0};
   }
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const tfont_spec&, const tfont_spec&) = default;
 };
 
-enum class HAlign { left, centre, right };
-enum class VAlign { top, baseline, bottom };
+enum class thalign { left, centre, right };
+enum class tvalign { top, baseline, bottom };
 
 /// Where the reference point of text_out lies on the text: its left edge,
 /// centre or right edge, and the top of the character cell, the baseline or
 /// the bottom of the cell.
-struct TextAlign {
-  HAlign h = HAlign::left;
-  VAlign v = VAlign::top;
-  friend constexpr bool operator==(TextAlign, TextAlign) = default;
+struct ttext_align {
+  thalign h = thalign::left;
+  tvalign v = tvalign::top;
+  friend constexpr bool operator==(ttext_align, ttext_align) = default;
 };
 
 /// Transparent text leaves the background as it is; opaque text first fills
 /// its cell with the background colour. The same mode fills the gaps of
 /// dotted pens and hatched brushes.
-enum class BackgroundMode { transparent, opaque };
+enum class tbackground_mode { transparent, opaque };
 
 /// Vertical metrics of the selected font, logical units.
-struct FontMetrics {
+struct tfont_metrics {
   int ascent = 0;
   int descent = 0;
   int height() const { return ascent + descent; }

@@ -9,13 +9,13 @@
 
 namespace sdro {
 
-struct PixelPoint {
+struct tpixel_point {
   int x = 0;
   int y = 0;
-  friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
+  friend constexpr bool operator==(tpixel_point, tpixel_point) = default;
 };
 
-struct PixelRect {
+struct tpixel_rect {
   int left = 0;
   int top = 0;
   int right = 0;   ///< exclusive
@@ -28,22 +28,22 @@ struct PixelRect {
     return x >= left && x < right && y >= top && y < bottom;
   }
   /// The same rectangle with left ≤ right and top ≤ bottom.
-  constexpr PixelRect normalized() const {
+  constexpr tpixel_rect normalized() const {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right),
             std::max(top, bottom)};
   }
-  constexpr PixelRect intersected(const PixelRect& o) const {
+  constexpr tpixel_rect intersected(const tpixel_rect& o) const {
     return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
             std::min(bottom, o.bottom)};
   }
-  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+  friend constexpr bool operator==(const tpixel_rect&, const tpixel_rect&) = default;
 };
 
 /// A width and a height (text extents, surface sizes).
-struct Extent {
+struct tpixel_extent {
   int cx = 0;
   int cy = 0;
-  friend constexpr bool operator==(Extent, Extent) = default;
+  friend constexpr bool operator==(tpixel_extent, tpixel_extent) = default;
 };
 
 }  // namespace sdro

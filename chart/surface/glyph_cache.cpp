@@ -17,17 +17,17 @@ namespace {
 
 constexpr double kScreenDotsPerInch = 96.0;
 
-struct SpecLess {
-  bool operator()(const FontSpec& a, const FontSpec& b) const {
+struct tfont_spec_less {
+  bool operator()(const tfont_spec& a, const tfont_spec& b) const {
     return std::tie(a.face, a.size_points, a.height, a.bold, a.italic, a.underline, a.strikeout) <
            std::tie(b.face, b.size_points, b.height, b.bold, b.italic, b.underline, b.strikeout);
   }
 };
 
-std::unique_ptr<Glyph> render(const QFont& font, FontMetrics m, char32_t c) {
+std::unique_ptr<tglyph> render(const QFont& font, tfont_metrics m, char32_t c) {
   const QString s = QString::fromUcs4(&c, 1);
   const QFontMetrics fm(font);
-  auto g = std::make_unique<Glyph>();
+  auto g = std::make_unique<tglyph>();
   g->advance = fm.horizontalAdvance(s);
   // Room for overhangs on every side of the advance box.
   const int margin = font.pixelSize() + 2;
@@ -42,8 +42,8 @@ std::unique_ptr<Glyph> render(const QFont& font, FontMetrics m, char32_t c) {
     p.setPen(Qt::white);
     p.drawText(QPoint(ox, oy), s);
   }
-  g->mask = SpanSet(-oy);
-  std::vector<Span> row;
+  g->mask = tspan_set(-oy);
+  std::vector<tspan> row;
   for (int y = 0; y < img.height(); ++y) {
     row.clear();
     const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -62,22 +62,22 @@ std::unique_ptr<Glyph> render(const QFont& font, FontMetrics m, char32_t c) {
 
 }  // namespace
 
-GlyphFace::GlyphFace(const FontSpec& spec)
+tglyph_face::tglyph_face(const tfont_spec& spec)
     : spec_(spec), pixel_size_(font_pixel_size(spec, kScreenDotsPerInch)) {
   const QFontMetrics m(make_qfont(spec_, pixel_size_, true));
   metrics_ = {m.ascent(), m.descent()};
 }
 
-const GlyphFace& GlyphFace::of(const FontSpec& spec) {
+const tglyph_face& tglyph_face::of(const tfont_spec& spec) {
   static std::mutex mutex;
-  static std::map<FontSpec, std::unique_ptr<GlyphFace>, SpecLess> faces;
+  static std::map<tfont_spec, std::unique_ptr<tglyph_face>, tfont_spec_less> faces;
   const std::lock_guard lock(mutex);
   auto it = faces.find(spec);
-  if (it == faces.end()) it = faces.emplace(spec, std::make_unique<GlyphFace>(spec)).first;
+  if (it == faces.end()) it = faces.emplace(spec, std::make_unique<tglyph_face>(spec)).first;
   return *it->second;
 }
 
-const Glyph& GlyphFace::glyph(char32_t c) const {
+const tglyph& tglyph_face::glyph(char32_t c) const {
   const std::lock_guard lock(mutex_);
   auto it = glyphs_.find(c);
   if (it == glyphs_.end()) {
@@ -86,7 +86,7 @@ const Glyph& GlyphFace::glyph(char32_t c) const {
   return *it->second;
 }
 
-int GlyphFace::width(std::u32string_view text) const {
+int tglyph_face::width(std::u32string_view text) const {
   int w = 0;
   for (char32_t c : text) w += glyph(c).advance;
   return w;

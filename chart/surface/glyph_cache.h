@@ -18,29 +18,29 @@
 
 namespace sdro {
 
-struct Glyph {
+struct tglyph {
   int advance = 0;
-  SpanSet mask;  ///< pixels relative to the pen position on the baseline
+  tspan_set mask;  ///< pixels relative to the pen position on the baseline
 };
 
-class GlyphFace {
+class tglyph_face {
  public:
   /// The shared face of a font on the raster surface (96 dots per inch).
-  static const GlyphFace& of(const FontSpec& spec);
+  static const tglyph_face& of(const tfont_spec& spec);
 
-  FontMetrics metrics() const { return metrics_; }
-  const Glyph& glyph(char32_t c) const;
+  tfont_metrics metrics() const { return metrics_; }
+  const tglyph& glyph(char32_t c) const;
   /// Width of the UTF-8 text: the sum of the advances.
   int width(std::u32string_view text) const;
 
-  explicit GlyphFace(const FontSpec& spec);
+  explicit tglyph_face(const tfont_spec& spec);
 
  private:
-  FontSpec spec_;
+  tfont_spec spec_;
   double pixel_size_;
-  FontMetrics metrics_;
+  tfont_metrics metrics_;
   mutable std::mutex mutex_;
-  mutable std::unordered_map<char32_t, std::unique_ptr<Glyph>> glyphs_;
+  mutable std::unordered_map<char32_t, std::unique_ptr<tglyph>> glyphs_;
 };
 
 /// The code points of a UTF-8 text (invalid bytes become U+FFFD).

@@ -30,51 +30,51 @@ class QPaintDevice;
 
 namespace sdro {
 
-class PaintDeviceSurface final : public Zeichenflaeche {
+class tpaint_device_surface final : public Zeichenflaeche {
  public:
   /// Starts painting on the device; the painting ends with the surface.
-  explicit PaintDeviceSurface(QPaintDevice& device, const QTransform& logical_to_device = {});
-  ~PaintDeviceSurface() override;
+  explicit tpaint_device_surface(QPaintDevice& device, const QTransform& logical_to_device = {});
+  ~tpaint_device_surface() override;
 
   /// The mapping of `units_per_mm` logical units per millimetre of the device,
   /// with y pointing up when `y_up` (a page then runs from y = 0 at its top
   /// edge to negative y at the bottom).
   static QTransform page_mapping(const QPaintDevice& device, double units_per_mm, bool y_up);
 
-  Extent size() const override;
-  std::optional<tfarbe> pixel(int, int) const override { return std::nullopt; }
-  Extent text_extent(std::string_view text) const override;
-  FontMetrics font_metrics() const override;
+  tpixel_extent size() const override;
+  std::optional<tcolour> pixel(int, int) const override { return std::nullopt; }
+  tpixel_extent text_extent(std::string_view text) const override;
+  tfont_metrics font_metrics() const override;
 
   /// The painter, for device matters such as starting a new printer page.
   QPainter& painter() { return painter_; }
 
  protected:
-  void do_line(PixelPoint from, PixelPoint to, int& pattern_phase) override;
-  void do_polyline(std::span<const PixelPoint> points) override;
-  void do_rectangle(const PixelRect& box) override;
-  void do_ellipse(const PixelRect& box) override;
-  void do_polygon(std::span<const PixelPoint> points, FillMode mode) override;
-  void do_fill_rect(const PixelRect& box, const Brush& brush) override;
-  void do_fill_region(const Region& region, const Brush& brush) override;
-  void do_set_pixel(int x, int y, tfarbe colour) override;
-  bool do_flood_fill(int, int, tfarbe, FloodMode) override { return false; }
+  void do_line(tpixel_point from, tpixel_point to, int& pattern_phase) override;
+  void do_polyline(std::span<const tpixel_point> points) override;
+  void do_rectangle(const tpixel_rect& box) override;
+  void do_ellipse(const tpixel_rect& box) override;
+  void do_polygon(std::span<const tpixel_point> points, tfill_mode mode) override;
+  void do_fill_rect(const tpixel_rect& box, const tbrush& brush) override;
+  void do_fill_region(const tregion& region, const tbrush& brush) override;
+  void do_set_pixel(int x, int y, tcolour colour) override;
+  bool do_flood_fill(int, int, tcolour, tflood_mode) override { return false; }
   void do_bit_blt(int x, int y, int w, int h, const QImage& source, int sx, int sy,
-                  RasterOp op) override;
+                  traster_op op) override;
   void do_text(int x, int y, std::string_view text) override;
 
  private:
   void apply_common();
   void apply_pen();
-  void outlined(const PixelRect& box, bool ellipse);
-  const QImage& prepared(const QImage& source, RasterOp op);
+  void outlined(const tpixel_rect& box, bool ellipse);
+  const QImage& prepared(const QImage& source, traster_op op);
   QFont device_font() const;
 
   QPaintDevice& device_;
   QTransform transform_;
   QPainter painter_;
   std::map<std::pair<qint64, int>, QImage> prepared_;
-  std::optional<Region> clip_for_;  // the region clip_path_ was made from
+  std::optional<tregion> clip_for_;  // the region clip_path_ was made from
   QPainterPath clip_path_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace sdro {
 
-enum class PenStyle {
+enum class tpen_style {
   solid,
   /// One-pixel dots with one-pixel gaps along the line (cosmetic: always one
   /// pixel wide; a dotted pen wider than 1 draws solid, as device contexts do).
@@ -17,26 +17,26 @@ enum class PenStyle {
   none,
 };
 
-struct Pen {
-  PenStyle style = PenStyle::solid;
+struct tpen {
+  tpen_style style = tpen_style::solid;
   int width = 1;  ///< logical units; 0 counts as 1
-  tfarbe colour = farbe::schwarz;
+  tcolour colour = farbe::schwarz;
 
-  static constexpr Pen solid(tfarbe c, int w = 1) { return {PenStyle::solid, w, c}; }
-  static constexpr Pen dotted(tfarbe c) { return {PenStyle::dotted, 1, c}; }
-  static constexpr Pen none() { return {PenStyle::none, 1, farbe::schwarz}; }
-  constexpr bool draws() const { return style != PenStyle::none; }
-  friend constexpr bool operator==(const Pen&, const Pen&) = default;
+  static constexpr tpen solid(tcolour c, int w = 1) { return {tpen_style::solid, w, c}; }
+  static constexpr tpen dotted(tcolour c) { return {tpen_style::dotted, 1, c}; }
+  static constexpr tpen none() { return {tpen_style::none, 1, farbe::schwarz}; }
+  constexpr bool draws() const { return style != tpen_style::none; }
+  friend constexpr bool operator==(const tpen&, const tpen&) = default;
 };
 
 /// The dot pattern of dotted pens, in pixels along the line.
 inline constexpr int kDotOn = 1;
 inline constexpr int kDotOff = 1;
 
-enum class BrushStyle { solid, hatched, none };
+enum class tbrush_style { solid, hatched, none };
 
 /// Hatch patterns on an 8-pixel grid anchored at the surface origin.
-enum class Hatch {
+enum class thatch {
   horizontal,  ///< ─
   vertical,    ///< │
   fdiagonal,   ///< ╲ (downward left to right)
@@ -45,40 +45,40 @@ enum class Hatch {
   diagcross,   ///< ╳
 };
 
-struct Brush {
-  BrushStyle style = BrushStyle::solid;
-  tfarbe colour = farbe::weiss;
-  Hatch hatch = Hatch::cross;  ///< used by hatched brushes only
+struct tbrush {
+  tbrush_style style = tbrush_style::solid;
+  tcolour colour = farbe::weiss;
+  thatch hatch = thatch::cross;  ///< used by hatched brushes only
 
-  static constexpr Brush solid(tfarbe c) { return {BrushStyle::solid, c, Hatch::cross}; }
-  static constexpr Brush hatched(Hatch h, tfarbe c) { return {BrushStyle::hatched, c, h}; }
-  static constexpr Brush none() { return {BrushStyle::none, farbe::schwarz, Hatch::cross}; }
-  constexpr bool fills() const { return style != BrushStyle::none; }
-  friend constexpr bool operator==(const Brush&, const Brush&) = default;
+  static constexpr tbrush solid(tcolour c) { return {tbrush_style::solid, c, thatch::cross}; }
+  static constexpr tbrush hatched(thatch h, tcolour c) { return {tbrush_style::hatched, c, h}; }
+  static constexpr tbrush none() { return {tbrush_style::none, farbe::schwarz, thatch::cross}; }
+  constexpr bool fills() const { return style != tbrush_style::none; }
+  friend constexpr bool operator==(const tbrush&, const tbrush&) = default;
 };
 
 /// The stock brushes of a device context.
 namespace stock {
-inline constexpr Brush black_brush = Brush::solid(farbe::schwarz);
-inline constexpr Brush white_brush = Brush::solid(farbe::weiss);
-inline constexpr Brush gray_brush = Brush::solid(farbe::grau);
-inline constexpr Brush ltgray_brush = Brush::solid(farbe::hellgrau);
-inline constexpr Brush dkgray_brush = Brush::solid(farbe::dunkelgrau);
-inline constexpr Brush null_brush = Brush::none();  ///< hollow
-inline constexpr Pen black_pen = Pen::solid(farbe::schwarz);
-inline constexpr Pen white_pen = Pen::solid(farbe::weiss);
-inline constexpr Pen null_pen = Pen::none();
+inline constexpr tbrush black_brush = tbrush::solid(farbe::schwarz);
+inline constexpr tbrush white_brush = tbrush::solid(farbe::weiss);
+inline constexpr tbrush gray_brush = tbrush::solid(farbe::grau);
+inline constexpr tbrush ltgray_brush = tbrush::solid(farbe::hellgrau);
+inline constexpr tbrush dkgray_brush = tbrush::solid(farbe::dunkelgrau);
+inline constexpr tbrush null_brush = tbrush::none();  ///< hollow
+inline constexpr tpen black_pen = tpen::solid(farbe::schwarz);
+inline constexpr tpen white_pen = tpen::solid(farbe::weiss);
+inline constexpr tpen null_pen = tpen::none();
 }  // namespace stock
 
 /// True when the hatch pattern sets the pixel (x, y) of the surface.
-constexpr bool hatch_covers(Hatch h, int x, int y) {
+constexpr bool hatch_covers(thatch h, int x, int y) {
   switch (h) {
-    case Hatch::horizontal: return (y & 7) == 0;
-    case Hatch::vertical: return (x & 7) == 0;
-    case Hatch::fdiagonal: return ((x - y) & 7) == 0;
-    case Hatch::bdiagonal: return ((x + y) & 7) == 0;
-    case Hatch::cross: return (x & 7) == 0 || (y & 7) == 0;
-    case Hatch::diagcross: return ((x - y) & 7) == 0 || ((x + y) & 7) == 0;
+    case thatch::horizontal: return (y & 7) == 0;
+    case thatch::vertical: return (x & 7) == 0;
+    case thatch::fdiagonal: return ((x - y) & 7) == 0;
+    case thatch::bdiagonal: return ((x + y) & 7) == 0;
+    case thatch::cross: return (x & 7) == 0 || (y & 7) == 0;
+    case thatch::diagcross: return ((x - y) & 7) == 0 || ((x + y) & 7) == 0;
   }
   return false;
 }

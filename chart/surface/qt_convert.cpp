@@ -8,19 +8,19 @@
 
 namespace sdro {
 
-Qt::BrushStyle to_qt_hatch(Hatch h) {
+Qt::BrushStyle to_qt_hatch(thatch h) {
   switch (h) {
-    case Hatch::horizontal: return Qt::HorPattern;
-    case Hatch::vertical: return Qt::VerPattern;
-    case Hatch::fdiagonal: return Qt::FDiagPattern;
-    case Hatch::bdiagonal: return Qt::BDiagPattern;
-    case Hatch::cross: return Qt::CrossPattern;
-    case Hatch::diagcross: return Qt::DiagCrossPattern;
+    case thatch::horizontal: return Qt::HorPattern;
+    case thatch::vertical: return Qt::VerPattern;
+    case thatch::fdiagonal: return Qt::FDiagPattern;
+    case thatch::bdiagonal: return Qt::BDiagPattern;
+    case thatch::cross: return Qt::CrossPattern;
+    case thatch::diagcross: return Qt::DiagCrossPattern;
   }
   return Qt::CrossPattern;
 }
 
-QFont make_qfont(const FontSpec& spec, double pixel_size, bool aliased) {
+QFont make_qfont(const tfont_spec& spec, double pixel_size, bool aliased) {
   QFont f(QString::fromStdString(spec.face));
   f.setPixelSize(std::max(1, static_cast<int>(pixel_size + 0.5)));
   f.setBold(spec.bold);
@@ -32,7 +32,7 @@ QFont make_qfont(const FontSpec& spec, double pixel_size, bool aliased) {
   return f;
 }
 
-double font_pixel_size(const FontSpec& spec, double dots_per_inch) {
+double font_pixel_size(const tfont_spec& spec, double dots_per_inch) {
   if (spec.height < 0) return -spec.height;
   if (spec.height > 0) {
     // Scale a reference size to the wanted cell height.

@@ -16,13 +16,13 @@ namespace sdro {
 
 namespace {
 
-struct Steps {
+struct tline_steps {
   long long first;
   long long last;  // exclusive
 };
 
 // The steps i in [0, n) for which start + i · dir lies in [0, limit).
-Steps steps_inside(int start, int dir, long long n, int limit) {
+tline_steps steps_inside(int start, int dir, long long n, int limit) {
   long long lo = 0;
   long long hi = n;
   if (dir > 0) {
@@ -41,30 +41,30 @@ int sign(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
-void RasterSurface::pattern_pixel(int x, int y, int index) {
-  const Pen& pen = state().pen;
-  if (pen.style != PenStyle::dotted) {
+void traster_surface::pattern_pixel(int x, int y, int index) {
+  const tpen& pen = state().pen;
+  if (pen.style != tpen_style::dotted) {
     plot(x, y, pen.colour.to_rgb32());
   } else if (index % (kDotOn + kDotOff) < kDotOn) {
     plot(x, y, pen.colour.to_rgb32());
-  } else if (state().background_mode == BackgroundMode::opaque) {
+  } else if (state().background_mode == tbackground_mode::opaque) {
     plot(x, y, state().background_colour.to_rgb32());
   }
 }
 
-void RasterSurface::stamp(int x, int y, std::uint32_t rgb32) {
+void traster_surface::stamp(int x, int y, std::uint32_t rgb32) {
   // stamp_rows_ holds the round pen tip centred on (0, 0).
   const int top = y - static_cast<int>(stamp_rows_.size()) / 2;
   for (std::size_t r = 0; r < stamp_rows_.size(); ++r) {
     const int yy = top + static_cast<int>(r);
-    const Span s = stamp_rows_[r];
+    const tspan s = stamp_rows_[r];
     for_visible(yy, x + s.x0, x + s.x1,
                 [&](int a, int b) { std::fill(row(yy) + a, row(yy) + b, rgb32); });
   }
 }
 
-void RasterSurface::segment(PixelPoint a, PixelPoint b, int& phase) {
-  const Pen& pen = state().pen;
+void traster_surface::segment(tpixel_point a, tpixel_point b, int& phase) {
+  const tpen& pen = state().pen;
   if (!pen.draws()) return;
   const int dx = std::abs(b.x - a.x);
   const int dy = std::abs(b.y - a.y);
@@ -83,7 +83,7 @@ void RasterSurface::segment(PixelPoint a, PixelPoint b, int& phase) {
     const int half = width / 2;
     ellipse_rows({-half, -half, width - half, width - half}, stamp_rows_);
     // Only the steps whose tip can reach the image: major coordinate in [−width, limit + width).
-    const Steps reach = x_major ? steps_inside(a.x + width, sx, major + 1, width_ + 2 * width)
+    const tline_steps reach = x_major ? steps_inside(a.x + width, sx, major + 1, width_ + 2 * width)
                                : steps_inside(a.y + width, sy, major + 1, height_ + 2 * width);
     for (long long i = reach.first; i < reach.last; ++i) {
       const int m = major == 0 ? 0 : minor_at(i);
@@ -94,7 +94,7 @@ void RasterSurface::segment(PixelPoint a, PixelPoint b, int& phase) {
     return;
   }
   if (major == 0) return;
-  const Steps steps = x_major ? steps_inside(a.x, sx, major, width_)
+  const tline_steps steps = x_major ? steps_inside(a.x, sx, major, width_)
                               : steps_inside(a.y, sy, major, height_);
   for (long long i = steps.first; i < steps.last; ++i) {
     const int m = minor_at(i);
@@ -105,12 +105,12 @@ void RasterSurface::segment(PixelPoint a, PixelPoint b, int& phase) {
   phase = static_cast<int>((phase + major) % (kDotOn + kDotOff));
 }
 
-void RasterSurface::do_line(PixelPoint from, PixelPoint to, int& pattern_phase) {
+void traster_surface::do_line(tpixel_point from, tpixel_point to, int& pattern_phase) {
   begin_pixels();
   segment(from, to, pattern_phase);
 }
 
-void RasterSurface::do_polyline(std::span<const PixelPoint> points) {
+void traster_surface::do_polyline(std::span<const tpixel_point> points) {
   begin_pixels();
   int phase = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) segment(points[i], points[i + 1], phase);

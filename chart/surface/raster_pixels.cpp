@@ -12,36 +12,36 @@ namespace {
 
 constexpr std::uint32_t kRgbMask = 0x00ffffffu;
 
-std::uint32_t combine(std::uint32_t dst, std::uint32_t src, RasterOp op) {
+std::uint32_t combine(std::uint32_t dst, std::uint32_t src, traster_op op) {
   switch (op) {
-    case RasterOp::copy: return src;
-    case RasterOp::bit_or: return dst | src;
-    case RasterOp::bit_and: return dst & src;
-    case RasterOp::bit_xor: return dst ^ src;
-    case RasterOp::inverted_copy: return ~src;
+    case traster_op::copy: return src;
+    case traster_op::bit_or: return dst | src;
+    case traster_op::bit_and: return dst & src;
+    case traster_op::bit_xor: return dst ^ src;
+    case traster_op::inverted_copy: return ~src;
   }
   return src;
 }
 
 }  // namespace
 
-bool RasterSurface::do_flood_fill(int x, int y, tfarbe colour, FloodMode mode) {
+bool traster_surface::do_flood_fill(int x, int y, tcolour colour, tflood_mode mode) {
   begin_pixels();
   const std::uint32_t target = colour.to_rgb32() & kRgbMask;
-  const SpanSet* clip = clip_spans();
+  const tspan_set* clip = clip_spans();
   const auto fillable = [&](int px, int py) {
     if (clip != nullptr && !clip->contains(px, py)) return false;
     const bool same = (row(py)[px] & kRgbMask) == target;
-    return mode == FloodMode::surface ? same : !same;
+    return mode == tflood_mode::surface ? same : !same;
   };
-  const SpanSet area = flood_area(width_, height_, x, y, fillable, flood_mask_);
+  const tspan_set area = flood_area(width_, height_, x, y, fillable, flood_mask_);
   if (area.empty()) return false;
   paint_spans(area, state().brush);
   return true;
 }
 
-void RasterSurface::do_bit_blt(int x, int y, int w, int h, const QImage& source_in, int sx,
-                               int sy, RasterOp op) {
+void traster_surface::do_bit_blt(int x, int y, int w, int h, const QImage& source_in, int sx,
+                               int sy, traster_op op) {
   begin_pixels();
   const QImage source = source_in.format() == QImage::Format_RGB32 ||
                                 source_in.format() == QImage::Format_ARGB32

@@ -8,18 +8,18 @@
 
 namespace sdro {
 
-RasterSurface::RasterSurface(QImage& image) : image_(&image) {
+traster_surface::traster_surface(QImage& image) : image_(&image) {
   if (image_->format() != QImage::Format_RGB32) image_->convertTo(QImage::Format_RGB32);
   width_ = image_->width();
   height_ = image_->height();
 }
 
-void RasterSurface::begin_pixels() {
+void traster_surface::begin_pixels() {
   bits_ = reinterpret_cast<std::uint32_t*>(image_->bits());
   stride_ = image_->bytesPerLine() / 4;
 }
 
-const SpanSet* RasterSurface::clip_spans() {
+const tspan_set* traster_surface::clip_spans() {
   const auto& clip = state().clip;
   if (!clip) return nullptr;
   if (!clip_region_ || !clip_region_->same_shape(*clip)) {
@@ -29,24 +29,24 @@ const SpanSet* RasterSurface::clip_spans() {
   return &clip_;
 }
 
-std::optional<tfarbe> RasterSurface::pixel(int x, int y) const {
+std::optional<tcolour> traster_surface::pixel(int x, int y) const {
   if (!bounds().contains(x, y)) return std::nullopt;
   const auto* line = reinterpret_cast<const std::uint32_t*>(image_->constScanLine(y));
-  return tfarbe::from_rgb32(line[x]);
+  return tcolour::from_rgb32(line[x]);
 }
 
-void RasterSurface::plot(int x, int y, std::uint32_t rgb32) {
+void traster_surface::plot(int x, int y, std::uint32_t rgb32) {
   for_visible(y, x, x + 1, [&](int, int) { row(y)[x] = rgb32; });
 }
 
-void RasterSurface::paint_span(int y, int x0, int x1, const Brush& brush) {
+void traster_surface::paint_span(int y, int x0, int x1, const tbrush& brush) {
   if (!brush.fills()) return;
   const std::uint32_t colour = brush.colour.to_rgb32();
-  if (brush.style == BrushStyle::solid) {
+  if (brush.style == tbrush_style::solid) {
     for_visible(y, x0, x1, [&](int a, int b) { std::fill(row(y) + a, row(y) + b, colour); });
     return;
   }
-  const bool opaque = state().background_mode == BackgroundMode::opaque;
+  const bool opaque = state().background_mode == tbackground_mode::opaque;
   const std::uint32_t back = state().background_colour.to_rgb32();
   for_visible(y, x0, x1, [&](int a, int b) {
     std::uint32_t* line = row(y);
@@ -60,13 +60,13 @@ void RasterSurface::paint_span(int y, int x0, int x1, const Brush& brush) {
   });
 }
 
-void RasterSurface::paint_spans(const SpanSet& spans, const Brush& brush) {
+void traster_surface::paint_spans(const tspan_set& spans, const tbrush& brush) {
   for (int y = spans.top(); y < spans.bottom(); ++y) {
-    for (const Span& s : spans.row(y)) paint_span(y, s.x0, s.x1, brush);
+    for (const tspan& s : spans.row(y)) paint_span(y, s.x0, s.x1, brush);
   }
 }
 
-void RasterSurface::do_polygon(std::span<const PixelPoint> points, FillMode mode) {
+void traster_surface::do_polygon(std::span<const tpixel_point> points, tfill_mode mode) {
   begin_pixels();
   paint_spans(polygon_spans(points, mode, bounds()), state().brush);
   int phase = 0;
@@ -75,50 +75,50 @@ void RasterSurface::do_polygon(std::span<const PixelPoint> points, FillMode mode
   }
 }
 
-void RasterSurface::do_fill_rect(const PixelRect& box, const Brush& brush) {
+void traster_surface::do_fill_rect(const tpixel_rect& box, const tbrush& brush) {
   begin_pixels();
   for (int y = box.top; y < box.bottom; ++y) paint_span(y, box.left, box.right, brush);
 }
 
-void RasterSurface::do_fill_region(const Region& region, const Brush& brush) {
+void traster_surface::do_fill_region(const tregion& region, const tbrush& brush) {
   begin_pixels();
   paint_spans(region.spans(bounds()), brush);
 }
 
-void RasterSurface::do_set_pixel(int x, int y, tfarbe colour) {
+void traster_surface::do_set_pixel(int x, int y, tcolour colour) {
   begin_pixels();
   plot(x, y, colour.to_rgb32());
 }
 
-const GlyphFace& RasterSurface::face() const {
+const tglyph_face& traster_surface::face() const {
   if (face_ == nullptr || !(face_for_ == state().font)) {
-    face_ = &GlyphFace::of(state().font);
+    face_ = &tglyph_face::of(state().font);
     face_for_ = state().font;
   }
   return *face_;
 }
 
-Extent RasterSurface::text_extent(std::string_view text) const {
-  const GlyphFace& glyphs = face();
+tpixel_extent traster_surface::text_extent(std::string_view text) const {
+  const tglyph_face& glyphs = face();
   return {glyphs.width(code_points(text)), glyphs.metrics().height()};
 }
 
-FontMetrics RasterSurface::font_metrics() const { return face().metrics(); }
+tfont_metrics traster_surface::font_metrics() const { return face().metrics(); }
 
-void RasterSurface::do_text(int x, int y, std::string_view text) {
+void traster_surface::do_text(int x, int y, std::string_view text) {
   begin_pixels();
-  const GlyphFace& glyphs = face();
+  const tglyph_face& glyphs = face();
   const std::u32string chars = code_points(text);
-  const TextPlacement at = place_text(x, y, state().text_align, glyphs.width(chars), glyphs.metrics());
-  if (state().background_mode == BackgroundMode::opaque) {
-    do_fill_rect(at.cell, Brush::solid(state().background_colour));
+  const ttext_placement at = place_text(x, y, state().text_align, glyphs.width(chars), glyphs.metrics());
+  if (state().background_mode == tbackground_mode::opaque) {
+    do_fill_rect(at.cell, tbrush::solid(state().background_colour));
   }
-  const Brush ink = Brush::solid(state().text_colour);
+  const tbrush ink = tbrush::solid(state().text_colour);
   int pen_x = at.left;
   for (char32_t c : chars) {
-    const Glyph& g = glyphs.glyph(c);
+    const tglyph& g = glyphs.glyph(c);
     for (int r = g.mask.top(); r < g.mask.bottom(); ++r) {
-      for (const Span& s : g.mask.row(r)) {
+      for (const tspan& s : g.mask.row(r)) {
         paint_span(at.baseline + r, pen_x + s.x0, pen_x + s.x1, ink);
       }
     }

@@ -21,53 +21,53 @@
 
 namespace sdro {
 
-class GlyphFace;
+class tglyph_face;
 
-class RasterSurface final : public Zeichenflaeche {
+class traster_surface final : public Zeichenflaeche {
  public:
-  explicit RasterSurface(QImage& image);
+  explicit traster_surface(QImage& image);
 
-  Extent size() const override { return {width_, height_}; }
-  std::optional<tfarbe> pixel(int x, int y) const override;
-  Extent text_extent(std::string_view text) const override;
-  FontMetrics font_metrics() const override;
+  tpixel_extent size() const override { return {width_, height_}; }
+  std::optional<tcolour> pixel(int x, int y) const override;
+  tpixel_extent text_extent(std::string_view text) const override;
+  tfont_metrics font_metrics() const override;
 
  protected:
-  void do_line(PixelPoint from, PixelPoint to, int& pattern_phase) override;
-  void do_polyline(std::span<const PixelPoint> points) override;
-  void do_rectangle(const PixelRect& box) override;
-  void do_ellipse(const PixelRect& box) override;
-  void do_polygon(std::span<const PixelPoint> points, FillMode mode) override;
-  void do_fill_rect(const PixelRect& box, const Brush& brush) override;
-  void do_fill_region(const Region& region, const Brush& brush) override;
-  void do_set_pixel(int x, int y, tfarbe colour) override;
-  bool do_flood_fill(int x, int y, tfarbe colour, FloodMode mode) override;
+  void do_line(tpixel_point from, tpixel_point to, int& pattern_phase) override;
+  void do_polyline(std::span<const tpixel_point> points) override;
+  void do_rectangle(const tpixel_rect& box) override;
+  void do_ellipse(const tpixel_rect& box) override;
+  void do_polygon(std::span<const tpixel_point> points, tfill_mode mode) override;
+  void do_fill_rect(const tpixel_rect& box, const tbrush& brush) override;
+  void do_fill_region(const tregion& region, const tbrush& brush) override;
+  void do_set_pixel(int x, int y, tcolour colour) override;
+  bool do_flood_fill(int x, int y, tcolour colour, tflood_mode mode) override;
   void do_bit_blt(int x, int y, int w, int h, const QImage& source, int sx, int sy,
-                  RasterOp op) override;
+                  traster_op op) override;
   void do_text(int x, int y, std::string_view text) override;
 
  private:
   // Pixel access for one operation (also detaches a shared image first).
   std::uint32_t* row(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
   void begin_pixels();
-  const SpanSet* clip_spans();
-  PixelRect bounds() const { return {0, 0, width_, height_}; }
+  const tspan_set* clip_spans();
+  tpixel_rect bounds() const { return {0, 0, width_, height_}; }
 
   // Calls f(x0, x1) for the visible parts of [x0, x1) in row y.
   template <class F>
   void for_visible(int y, int x0, int x1, F&& f);
-  void paint_span(int y, int x0, int x1, const Brush& brush);
-  void paint_spans(const SpanSet& spans, const Brush& brush);
+  void paint_span(int y, int x0, int x1, const tbrush& brush);
+  void paint_spans(const tspan_set& spans, const tbrush& brush);
   void plot(int x, int y, std::uint32_t rgb32);
 
   // Lines (raster_lines.cpp).
-  void segment(PixelPoint a, PixelPoint b, int& phase);
+  void segment(tpixel_point a, tpixel_point b, int& phase);
   void stamp(int x, int y, std::uint32_t rgb32);
   void pattern_pixel(int x, int y, int index);
 
   // Outlined shapes (raster_shapes.cpp).
-  void outlined_shape(const PixelRect& box, bool ellipse);
-  void dotted_outline(const PixelRect& box, bool ellipse);
+  void outlined_shape(const tpixel_rect& box, bool ellipse);
+  void dotted_outline(const tpixel_rect& box, bool ellipse);
 
   QImage* image_;
   std::uint32_t* bits_ = nullptr;
@@ -75,14 +75,14 @@ class RasterSurface final : public Zeichenflaeche {
   int width_ = 0;
   int height_ = 0;
 
-  std::optional<Region> clip_region_;  // the region clip_ was built from
-  SpanSet clip_;
-  std::vector<Span> stamp_rows_;  // the round tip of wide pens
+  std::optional<tregion> clip_region_;  // the region clip_ was built from
+  tspan_set clip_;
+  std::vector<tspan> stamp_rows_;  // the round tip of wide pens
   std::vector<std::uint8_t> flood_mask_;
 
-  const GlyphFace& face() const;
-  mutable const GlyphFace* face_ = nullptr;
-  mutable FontSpec face_for_;
+  const tglyph_face& face() const;
+  mutable const tglyph_face* face_ = nullptr;
+  mutable tfont_spec face_for_;
 };
 
 }  // namespace sdro

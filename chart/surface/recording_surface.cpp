@@ -12,19 +12,19 @@ namespace sdro {
 
 namespace {
 
-const char* op_name(DrawOp op) {
+const char* op_name(tdraw_op op) {
   switch (op) {
-    case DrawOp::line: return "line";
-    case DrawOp::polyline: return "polyline";
-    case DrawOp::rectangle: return "rectangle";
-    case DrawOp::ellipse: return "ellipse";
-    case DrawOp::polygon: return "polygon";
-    case DrawOp::fill_rect: return "fill_rect";
-    case DrawOp::fill_region: return "fill_region";
-    case DrawOp::set_pixel: return "set_pixel";
-    case DrawOp::flood_fill: return "flood_fill";
-    case DrawOp::bit_blt: return "bit_blt";
-    case DrawOp::text: return "text";
+    case tdraw_op::line: return "line";
+    case tdraw_op::polyline: return "polyline";
+    case tdraw_op::rectangle: return "rectangle";
+    case tdraw_op::ellipse: return "ellipse";
+    case tdraw_op::polygon: return "polygon";
+    case tdraw_op::fill_rect: return "fill_rect";
+    case tdraw_op::fill_region: return "fill_region";
+    case tdraw_op::set_pixel: return "set_pixel";
+    case tdraw_op::flood_fill: return "flood_fill";
+    case tdraw_op::bit_blt: return "bit_blt";
+    case tdraw_op::text: return "text";
   }
   return "?";
 }
@@ -36,28 +36,28 @@ std::size_t utf8_chars(std::string_view s) {
 
 }  // namespace
 
-std::string describe(const DrawCall& call) {
+std::string describe(const tdraw_call& call) {
   std::ostringstream out;
   out << op_name(call.op);
-  for (const PixelPoint& p : call.points) out << ' ' << p.x << ' ' << p.y;
-  if (call.op == DrawOp::text) out << " \"" << call.text << '"';
-  if (call.op == DrawOp::fill_region && call.region) {
-    const PixelRect b = call.region->bounding_box();
+  for (const tpixel_point& p : call.points) out << ' ' << p.x << ' ' << p.y;
+  if (call.op == tdraw_op::text) out << " \"" << call.text << '"';
+  if (call.op == tdraw_op::fill_region && call.region) {
+    const tpixel_rect b = call.region->bounding_box();
     out << " box " << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom;
   }
   return out.str();
 }
 
-std::vector<const DrawCall*> RecordingSurface::calls_of(DrawOp op) const {
-  std::vector<const DrawCall*> out;
-  for (const DrawCall& c : calls_) {
+std::vector<const tdraw_call*> trecording_surface::calls_of(tdraw_op op) const {
+  std::vector<const tdraw_call*> out;
+  for (const tdraw_call& c : calls_) {
     if (c.op == op) out.push_back(&c);
   }
   return out;
 }
 
-DrawCall& RecordingSurface::record(DrawOp op, std::vector<PixelPoint> points) {
-  DrawCall& c = calls_.emplace_back();
+tdraw_call& trecording_surface::record(tdraw_op op, std::vector<tpixel_point> points) {
+  tdraw_call& c = calls_.emplace_back();
   c.op = op;
   c.points = std::move(points);
   c.brush = state().brush;
@@ -65,72 +65,72 @@ DrawCall& RecordingSurface::record(DrawOp op, std::vector<PixelPoint> points) {
   return c;
 }
 
-int RecordingSurface::pixel_size() const {
-  const FontSpec& f = state().font;
+int trecording_surface::pixel_size() const {
+  const tfont_spec& f = state().font;
   if (f.height != 0) return std::abs(f.height);
   return std::max(1, rnd(f.size_points * 96.0 / 72.0));
 }
 
-Extent RecordingSurface::text_extent(std::string_view text) const {
+tpixel_extent trecording_surface::text_extent(std::string_view text) const {
   const int p = pixel_size();
   return {static_cast<int>(utf8_chars(text)) * std::max(1, p / 2), p};
 }
 
-FontMetrics RecordingSurface::font_metrics() const {
+tfont_metrics trecording_surface::font_metrics() const {
   const int p = pixel_size();
   return {p * 4 / 5, p - p * 4 / 5};
 }
 
-void RecordingSurface::do_line(PixelPoint from, PixelPoint to, int&) {
-  record(DrawOp::line, {from, to});
+void trecording_surface::do_line(tpixel_point from, tpixel_point to, int&) {
+  record(tdraw_op::line, {from, to});
 }
 
-void RecordingSurface::do_polyline(std::span<const PixelPoint> points) {
-  record(DrawOp::polyline, {points.begin(), points.end()});
+void trecording_surface::do_polyline(std::span<const tpixel_point> points) {
+  record(tdraw_op::polyline, {points.begin(), points.end()});
 }
 
-void RecordingSurface::do_rectangle(const PixelRect& b) {
-  record(DrawOp::rectangle, {{b.left, b.top}, {b.right, b.bottom}});
+void trecording_surface::do_rectangle(const tpixel_rect& b) {
+  record(tdraw_op::rectangle, {{b.left, b.top}, {b.right, b.bottom}});
 }
 
-void RecordingSurface::do_ellipse(const PixelRect& b) {
-  record(DrawOp::ellipse, {{b.left, b.top}, {b.right, b.bottom}});
+void trecording_surface::do_ellipse(const tpixel_rect& b) {
+  record(tdraw_op::ellipse, {{b.left, b.top}, {b.right, b.bottom}});
 }
 
-void RecordingSurface::do_polygon(std::span<const PixelPoint> points, FillMode mode) {
-  record(DrawOp::polygon, {points.begin(), points.end()}).fill_mode = mode;
+void trecording_surface::do_polygon(std::span<const tpixel_point> points, tfill_mode mode) {
+  record(tdraw_op::polygon, {points.begin(), points.end()}).fill_mode = mode;
 }
 
-void RecordingSurface::do_fill_rect(const PixelRect& b, const Brush& brush) {
-  record(DrawOp::fill_rect, {{b.left, b.top}, {b.right, b.bottom}}).brush = brush;
+void trecording_surface::do_fill_rect(const tpixel_rect& b, const tbrush& brush) {
+  record(tdraw_op::fill_rect, {{b.left, b.top}, {b.right, b.bottom}}).brush = brush;
 }
 
-void RecordingSurface::do_fill_region(const Region& region, const Brush& brush) {
-  DrawCall& c = record(DrawOp::fill_region, {});
+void trecording_surface::do_fill_region(const tregion& region, const tbrush& brush) {
+  tdraw_call& c = record(tdraw_op::fill_region, {});
   c.brush = brush;
   c.region = region;
 }
 
-void RecordingSurface::do_set_pixel(int x, int y, tfarbe colour) {
-  record(DrawOp::set_pixel, {{x, y}}).colour = colour;
+void trecording_surface::do_set_pixel(int x, int y, tcolour colour) {
+  record(tdraw_op::set_pixel, {{x, y}}).colour = colour;
 }
 
-bool RecordingSurface::do_flood_fill(int x, int y, tfarbe colour, FloodMode mode) {
-  DrawCall& c = record(DrawOp::flood_fill, {{x, y}});
+bool trecording_surface::do_flood_fill(int x, int y, tcolour colour, tflood_mode mode) {
+  tdraw_call& c = record(tdraw_op::flood_fill, {{x, y}});
   c.colour = colour;
   c.flood_mode = mode;
   return true;
 }
 
-void RecordingSurface::do_bit_blt(int x, int y, int w, int h, const QImage& source, int sx,
-                                  int sy, RasterOp op) {
-  DrawCall& c = record(DrawOp::bit_blt, {{x, y}, {w, h}, {sx, sy}});
+void trecording_surface::do_bit_blt(int x, int y, int w, int h, const QImage& source, int sx,
+                                  int sy, traster_op op) {
+  tdraw_call& c = record(tdraw_op::bit_blt, {{x, y}, {w, h}, {sx, sy}});
   c.image = source;
   c.raster_op = op;
 }
 
-void RecordingSurface::do_text(int x, int y, std::string_view text) {
-  DrawCall& c = record(DrawOp::text, {{x, y}});
+void trecording_surface::do_text(int x, int y, std::string_view text) {
+  tdraw_call& c = record(tdraw_op::text, {{x, y}});
   c.text = std::string(text);
   c.colour = state().text_colour;
   c.text_cell = place_text(x, y, state().text_align, text_extent(text).cx, font_metrics()).cell;

@@ -20,7 +20,7 @@
 
 namespace sdro {
 
-enum class DrawOp {
+enum class tdraw_op {
   line,         ///< points: from, to (line_to)
   polyline,     ///< points: the vertices
   rectangle,    ///< points: (left, top), (right, bottom)
@@ -34,58 +34,58 @@ enum class DrawOp {
   text,         ///< points: the reference point; text, text_cell
 };
 
-struct DrawCall {
-  DrawOp op = DrawOp::line;
-  std::vector<PixelPoint> points;
+struct tdraw_call {
+  tdraw_op op = tdraw_op::line;
+  std::vector<tpixel_point> points;
   std::string text;
-  tfarbe colour;
-  Brush brush;  ///< the brush the call filled with
-  FillMode fill_mode = FillMode::alternate;
-  FloodMode flood_mode = FloodMode::surface;
-  RasterOp raster_op = RasterOp::copy;
-  std::optional<Region> region;
+  tcolour colour;
+  tbrush brush;  ///< the brush the call filled with
+  tfill_mode fill_mode = tfill_mode::alternate;
+  tflood_mode flood_mode = tflood_mode::surface;
+  traster_op raster_op = traster_op::copy;
+  std::optional<tregion> region;
   QImage image;
-  PixelRect text_cell;  ///< the character cell by the recording metrics
-  DrawState state;      ///< everything selected at the call
+  tpixel_rect text_cell;  ///< the character cell by the recording metrics
+  tdraw_state state;      ///< everything selected at the call
 };
 
 /// One line such as "ellipse 10 10 21 21" or "text 5 7 \"Mars\"".
-std::string describe(const DrawCall& call);
+std::string describe(const tdraw_call& call);
 
-class RecordingSurface final : public Zeichenflaeche {
+class trecording_surface final : public Zeichenflaeche {
  public:
-  explicit RecordingSurface(Extent size = {1222, 1222}) : size_(size) {}
+  explicit trecording_surface(tpixel_extent size = {1222, 1222}) : size_(size) {}
 
-  const std::vector<DrawCall>& calls() const { return calls_; }
+  const std::vector<tdraw_call>& calls() const { return calls_; }
   /// The calls of one kind, in order.
-  std::vector<const DrawCall*> calls_of(DrawOp op) const;
+  std::vector<const tdraw_call*> calls_of(tdraw_op op) const;
   void clear() { calls_.clear(); }
 
-  Extent size() const override { return size_; }
-  std::optional<tfarbe> pixel(int, int) const override { return std::nullopt; }
-  Extent text_extent(std::string_view text) const override;
-  FontMetrics font_metrics() const override;
+  tpixel_extent size() const override { return size_; }
+  std::optional<tcolour> pixel(int, int) const override { return std::nullopt; }
+  tpixel_extent text_extent(std::string_view text) const override;
+  tfont_metrics font_metrics() const override;
 
  protected:
-  void do_line(PixelPoint from, PixelPoint to, int& pattern_phase) override;
-  void do_polyline(std::span<const PixelPoint> points) override;
-  void do_rectangle(const PixelRect& box) override;
-  void do_ellipse(const PixelRect& box) override;
-  void do_polygon(std::span<const PixelPoint> points, FillMode mode) override;
-  void do_fill_rect(const PixelRect& box, const Brush& brush) override;
-  void do_fill_region(const Region& region, const Brush& brush) override;
-  void do_set_pixel(int x, int y, tfarbe colour) override;
-  bool do_flood_fill(int x, int y, tfarbe colour, FloodMode mode) override;
+  void do_line(tpixel_point from, tpixel_point to, int& pattern_phase) override;
+  void do_polyline(std::span<const tpixel_point> points) override;
+  void do_rectangle(const tpixel_rect& box) override;
+  void do_ellipse(const tpixel_rect& box) override;
+  void do_polygon(std::span<const tpixel_point> points, tfill_mode mode) override;
+  void do_fill_rect(const tpixel_rect& box, const tbrush& brush) override;
+  void do_fill_region(const tregion& region, const tbrush& brush) override;
+  void do_set_pixel(int x, int y, tcolour colour) override;
+  bool do_flood_fill(int x, int y, tcolour colour, tflood_mode mode) override;
   void do_bit_blt(int x, int y, int w, int h, const QImage& source, int sx, int sy,
-                  RasterOp op) override;
+                  traster_op op) override;
   void do_text(int x, int y, std::string_view text) override;
 
  private:
-  DrawCall& record(DrawOp op, std::vector<PixelPoint> points);
+  tdraw_call& record(tdraw_op op, std::vector<tpixel_point> points);
   int pixel_size() const;
 
-  Extent size_;
-  std::vector<DrawCall> calls_;
+  tpixel_extent size_;
+  std::vector<tdraw_call> calls_;
 };
 
 }  // namespace sdro

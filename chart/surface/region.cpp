@@ -9,76 +9,76 @@ namespace sdro {
 
 namespace {
 
-PixelRect united_box(const PixelRect& a, const PixelRect& b) {
+tpixel_rect united_box(const tpixel_rect& a, const tpixel_rect& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
 
-PixelRect combined_box(RegionOp op, const PixelRect& a, const PixelRect& b) {
+tpixel_rect combined_box(tregion_op op, const tpixel_rect& a, const tpixel_rect& b) {
   switch (op) {
-    case RegionOp::intersect: return a.intersected(b);
-    case RegionOp::subtract: return a;
-    case RegionOp::unite:
-    case RegionOp::exclusive: return united_box(a, b);
+    case tregion_op::intersect: return a.intersected(b);
+    case tregion_op::subtract: return a;
+    case tregion_op::unite:
+    case tregion_op::exclusive: return united_box(a, b);
   }
   return a;
 }
 
-std::shared_ptr<const Region::Node> make_node(
-    std::variant<RegionRect, RegionEllipse, RegionPolygon, RegionCombination> shape,
-    PixelRect box) {
-  return std::make_shared<const Region::Node>(Region::Node{std::move(shape), box});
+std::shared_ptr<const tregion::tregion_node> make_node(
+    std::variant<tregion_rect, tregion_ellipse, tregion_polygon, tregion_combination> shape,
+    tpixel_rect box) {
+  return std::make_shared<const tregion::tregion_node>(tregion::tregion_node{std::move(shape), box});
 }
 
-SpanSet node_spans(const Region::Node& node, const PixelRect& bounds);
+tspan_set node_spans(const tregion::tregion_node& node, const tpixel_rect& bounds);
 
-struct SpansVisitor {
-  const PixelRect& bounds;
-  SpanSet operator()(const RegionRect& r) const { return rect_spans(r.box, bounds); }
-  SpanSet operator()(const RegionEllipse& e) const { return ellipse_spans(e.box, bounds); }
-  SpanSet operator()(const RegionPolygon& p) const {
+struct tspans_visitor {
+  const tpixel_rect& bounds;
+  tspan_set operator()(const tregion_rect& r) const { return rect_spans(r.box, bounds); }
+  tspan_set operator()(const tregion_ellipse& e) const { return ellipse_spans(e.box, bounds); }
+  tspan_set operator()(const tregion_polygon& p) const {
     return polygon_spans(p.points, p.mode, bounds);
   }
-  SpanSet operator()(const RegionCombination& c) const {
+  tspan_set operator()(const tregion_combination& c) const {
     return combine(node_spans(*c.a, bounds), node_spans(*c.b, bounds), c.op);
   }
 };
 
-SpanSet node_spans(const Region::Node& node, const PixelRect& bounds) {
-  const PixelRect limit = node.box.intersected(bounds);
-  if (limit.empty()) return SpanSet(limit.top);
-  return std::visit(SpansVisitor{limit}, node.shape);
+tspan_set node_spans(const tregion::tregion_node& node, const tpixel_rect& bounds) {
+  const tpixel_rect limit = node.box.intersected(bounds);
+  if (limit.empty()) return tspan_set(limit.top);
+  return std::visit(tspans_visitor{limit}, node.shape);
 }
 
 }  // namespace
 
-Region::Region() : node_(make_node(RegionRect{{}}, {})) {}
+tregion::tregion() : node_(make_node(tregion_rect{{}}, {})) {}
 
-Region Region::rectangle(int left, int top, int right, int bottom) {
-  const PixelRect box = PixelRect{left, top, right, bottom}.normalized();
-  return Region(make_node(RegionRect{box}, box));
+tregion tregion::rectangle(int left, int top, int right, int bottom) {
+  const tpixel_rect box = tpixel_rect{left, top, right, bottom}.normalized();
+  return tregion(make_node(tregion_rect{box}, box));
 }
 
-Region Region::ellipse(int left, int top, int right, int bottom) {
-  const PixelRect box = PixelRect{left, top, right, bottom}.normalized();
-  return Region(make_node(RegionEllipse{box}, box));
+tregion tregion::ellipse(int left, int top, int right, int bottom) {
+  const tpixel_rect box = tpixel_rect{left, top, right, bottom}.normalized();
+  return tregion(make_node(tregion_ellipse{box}, box));
 }
 
-Region Region::polygon(std::span<const PixelPoint> points, FillMode mode) {
-  PixelRect box = points_bounds(points);
+tregion tregion::polygon(std::span<const tpixel_point> points, tfill_mode mode) {
+  tpixel_rect box = points_bounds(points);
   if (points.size() < 3) box = {};
-  return Region(make_node(RegionPolygon{{points.begin(), points.end()}, mode}, box));
+  return tregion(make_node(tregion_polygon{{points.begin(), points.end()}, mode}, box));
 }
 
-Region Region::combined(const Region& other, RegionOp op) const {
-  return Region(make_node(RegionCombination{op, node_, other.node_},
+tregion tregion::combined(const tregion& other, tregion_op op) const {
+  return tregion(make_node(tregion_combination{op, node_, other.node_},
                           combined_box(op, node_->box, other.node_->box)));
 }
 
-PixelRect Region::bounding_box() const { return node_->box; }
+tpixel_rect tregion::bounding_box() const { return node_->box; }
 
-SpanSet Region::spans(const PixelRect& bounds) const { return node_spans(*node_, bounds); }
+tspan_set tregion::spans(const tpixel_rect& bounds) const { return node_spans(*node_, bounds); }
 
 }  // namespace sdro

@@ -18,36 +18,36 @@ class QPainterPath;
 
 namespace sdro {
 
-class Region {
+class tregion {
  public:
   /// The empty region.
-  Region();
-  static Region rectangle(int left, int top, int right, int bottom);
+  tregion();
+  static tregion rectangle(int left, int top, int right, int bottom);
   /// The ellipse inscribed in the box, covering the same pixels as Ellipse().
-  static Region ellipse(int left, int top, int right, int bottom);
-  static Region polygon(std::span<const PixelPoint> points, FillMode mode = FillMode::alternate);
+  static tregion ellipse(int left, int top, int right, int bottom);
+  static tregion polygon(std::span<const tpixel_point> points, tfill_mode mode = tfill_mode::alternate);
 
-  Region combined(const Region& other, RegionOp op) const;
-  friend Region operator|(const Region& a, const Region& b) { return a.combined(b, RegionOp::unite); }
-  friend Region operator&(const Region& a, const Region& b) { return a.combined(b, RegionOp::intersect); }
-  friend Region operator-(const Region& a, const Region& b) { return a.combined(b, RegionOp::subtract); }
-  friend Region operator^(const Region& a, const Region& b) { return a.combined(b, RegionOp::exclusive); }
+  tregion combined(const tregion& other, tregion_op op) const;
+  friend tregion operator|(const tregion& a, const tregion& b) { return a.combined(b, tregion_op::unite); }
+  friend tregion operator&(const tregion& a, const tregion& b) { return a.combined(b, tregion_op::intersect); }
+  friend tregion operator-(const tregion& a, const tregion& b) { return a.combined(b, tregion_op::subtract); }
+  friend tregion operator^(const tregion& a, const tregion& b) { return a.combined(b, tregion_op::exclusive); }
 
   /// A rectangle holding the region (the exact box for a single shape).
-  PixelRect bounding_box() const;
+  tpixel_rect bounding_box() const;
   /// The pixels of the region inside `bounds`.
-  SpanSet spans(const PixelRect& bounds) const;
+  tspan_set spans(const tpixel_rect& bounds) const;
   /// The region as a vector path (logical coordinates).
   QPainterPath path() const;
 
   /// True when both values share the same shape (cheap identity, for caches).
-  bool same_shape(const Region& other) const { return node_ == other.node_; }
+  bool same_shape(const tregion& other) const { return node_ == other.node_; }
 
-  struct Node;
+  struct tregion_node;
 
  private:
-  explicit Region(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
-  std::shared_ptr<const Node> node_;
+  explicit tregion(std::shared_ptr<const tregion_node> node) : node_(std::move(node)) {}
+  std::shared_ptr<const tregion_node> node_;
 };
 
 }  // namespace sdro

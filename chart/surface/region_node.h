@@ -1,4 +1,4 @@
-// The shape tree behind Region (shared by the raster and the path evaluation).
+// The shape tree behind tregion (shared by the raster and the path evaluation).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -10,25 +10,25 @@
 
 namespace sdro {
 
-struct RegionRect {
-  PixelRect box;
+struct tregion_rect {
+  tpixel_rect box;
 };
-struct RegionEllipse {
-  PixelRect box;
+struct tregion_ellipse {
+  tpixel_rect box;
 };
-struct RegionPolygon {
-  std::vector<PixelPoint> points;
-  FillMode mode;
+struct tregion_polygon {
+  std::vector<tpixel_point> points;
+  tfill_mode mode;
 };
-struct RegionCombination {
-  RegionOp op;
-  std::shared_ptr<const Region::Node> a;
-  std::shared_ptr<const Region::Node> b;
+struct tregion_combination {
+  tregion_op op;
+  std::shared_ptr<const tregion::tregion_node> a;
+  std::shared_ptr<const tregion::tregion_node> b;
 };
 
-struct Region::Node {
-  std::variant<RegionRect, RegionEllipse, RegionPolygon, RegionCombination> shape;
-  PixelRect box;  ///< bounding box
+struct tregion::tregion_node {
+  std::variant<tregion_rect, tregion_ellipse, tregion_polygon, tregion_combination> shape;
+  tpixel_rect box;  ///< bounding box
 };
 
 }  // namespace sdro

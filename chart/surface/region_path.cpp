@@ -10,48 +10,48 @@ namespace sdro {
 
 namespace {
 
-QRectF to_rectf(const PixelRect& r) { return QRectF(r.left, r.top, r.width(), r.height()); }
+QRectF to_rectf(const tpixel_rect& r) { return QRectF(r.left, r.top, r.width(), r.height()); }
 
-QPainterPath node_path(const Region::Node& node);
+QPainterPath node_path(const tregion::tregion_node& node);
 
-struct PathVisitor {
-  QPainterPath operator()(const RegionRect& r) const {
+struct tpath_visitor {
+  QPainterPath operator()(const tregion_rect& r) const {
     QPainterPath p;
     if (!r.box.empty()) p.addRect(to_rectf(r.box));
     return p;
   }
-  QPainterPath operator()(const RegionEllipse& e) const {
+  QPainterPath operator()(const tregion_ellipse& e) const {
     QPainterPath p;
     if (!e.box.empty()) p.addEllipse(to_rectf(e.box));
     return p;
   }
-  QPainterPath operator()(const RegionPolygon& poly) const {
+  QPainterPath operator()(const tregion_polygon& poly) const {
     QPainterPath p;
     if (poly.points.size() < 3) return p;
     QPolygonF q;
-    for (const PixelPoint& pt : poly.points) q << QPointF(pt.x, pt.y);
+    for (const tpixel_point& pt : poly.points) q << QPointF(pt.x, pt.y);
     q << q.front();
     p.addPolygon(q);
-    p.setFillRule(poly.mode == FillMode::winding ? Qt::WindingFill : Qt::OddEvenFill);
+    p.setFillRule(poly.mode == tfill_mode::winding ? Qt::WindingFill : Qt::OddEvenFill);
     return p;
   }
-  QPainterPath operator()(const RegionCombination& c) const {
+  QPainterPath operator()(const tregion_combination& c) const {
     const QPainterPath a = node_path(*c.a);
     const QPainterPath b = node_path(*c.b);
     switch (c.op) {
-      case RegionOp::unite: return a.united(b);
-      case RegionOp::intersect: return a.intersected(b);
-      case RegionOp::subtract: return a.subtracted(b);
-      case RegionOp::exclusive: return a.subtracted(b).united(b.subtracted(a));
+      case tregion_op::unite: return a.united(b);
+      case tregion_op::intersect: return a.intersected(b);
+      case tregion_op::subtract: return a.subtracted(b);
+      case tregion_op::exclusive: return a.subtracted(b).united(b.subtracted(a));
     }
     return a;
   }
 };
 
-QPainterPath node_path(const Region::Node& node) { return std::visit(PathVisitor{}, node.shape); }
+QPainterPath node_path(const tregion::tregion_node& node) { return std::visit(tpath_visitor{}, node.shape); }
 
 }  // namespace
 
-QPainterPath Region::path() const { return node_path(*node_); }
+QPainterPath tregion::path() const { return node_path(*node_); }
 
 }  // namespace sdro

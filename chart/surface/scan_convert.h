@@ -16,28 +16,28 @@
 namespace sdro {
 
 /// Polygon fill rules: alternate (even-odd) and winding (non-zero).
-enum class FillMode { alternate, winding };
+enum class tfill_mode { alternate, winding };
 
 /// Row r (0 = box.top) of the ellipse inscribed in the normalised `box`; an
 /// empty span {0, 0} when the row has no pixels or lies outside the box.
-Span ellipse_row(const PixelRect& box, int r);
+tspan ellipse_row(const tpixel_rect& box, int r);
 
 /// One span per row of the ellipse inscribed in `box` (box.top first, an
 /// empty span {0, 0} for a row without pixels). The ellipse is symmetric
 /// about both centre lines of the box. `out` is overwritten.
-void ellipse_rows(const PixelRect& box, std::vector<Span>& out);
+void ellipse_rows(const tpixel_rect& box, std::vector<tspan>& out);
 
 /// The pixels of the ellipse inscribed in `box`, limited to `bounds`.
-SpanSet ellipse_spans(const PixelRect& box, const PixelRect& bounds);
+tspan_set ellipse_spans(const tpixel_rect& box, const tpixel_rect& bounds);
 
 /// The pixels of the rectangle, limited to `bounds`.
-SpanSet rect_spans(const PixelRect& box, const PixelRect& bounds);
+tspan_set rect_spans(const tpixel_rect& box, const tpixel_rect& bounds);
 
 /// The pixels of the closed polygon (the last point joins the first), limited to `bounds`.
-SpanSet polygon_spans(std::span<const PixelPoint> points, FillMode mode,
-                      const PixelRect& bounds);
+tspan_set polygon_spans(std::span<const tpixel_point> points, tfill_mode mode,
+                      const tpixel_rect& bounds);
 
 /// The bounding box of the points, right and bottom exclusive of the pixel grid.
-PixelRect points_bounds(std::span<const PixelPoint> points);
+tpixel_rect points_bounds(std::span<const tpixel_point> points);
 
 }  // namespace sdro

@@ -6,14 +6,14 @@
 
 namespace sdro {
 
-void SpanSet::append_row(std::span<const Span> spans) {
-  for (const Span& s : spans) {
+void tspan_set::append_row(std::span<const tspan> spans) {
+  for (const tspan& s : spans) {
     if (s.x1 > s.x0) spans_.push_back(s);
   }
   offsets_.push_back(static_cast<std::uint32_t>(spans_.size()));
 }
 
-std::span<const Span> SpanSet::row(int y) const {
+std::span<const tspan> tspan_set::row(int y) const {
   const int r = y - top_;
   if (r < 0 || r >= rows()) return {};
   const auto* first = spans_.data() + offsets_[static_cast<std::size_t>(r)];
@@ -21,22 +21,22 @@ std::span<const Span> SpanSet::row(int y) const {
   return {first, last};
 }
 
-bool SpanSet::contains(int x, int y) const {
+bool tspan_set::contains(int x, int y) const {
   const auto spans = row(y);
   const auto it = std::upper_bound(spans.begin(), spans.end(), x,
-                                   [](int v, const Span& s) { return v < s.x1; });
+                                   [](int v, const tspan& s) { return v < s.x1; });
   return it != spans.end() && it->x0 <= x;
 }
 
-long long SpanSet::area() const {
+long long tspan_set::area() const {
   long long n = 0;
-  for (const Span& s : spans_) n += s.x1 - s.x0;
+  for (const tspan& s : spans_) n += s.x1 - s.x0;
   return n;
 }
 
-PixelRect SpanSet::bounds() const {
+tpixel_rect tspan_set::bounds() const {
   if (spans_.empty()) return {};
-  PixelRect b{std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::min(), 0};
+  tpixel_rect b{std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::min(), 0};
   bool first = true;
   for (int y = top_; y < bottom(); ++y) {
     const auto spans = row(y);
@@ -52,25 +52,25 @@ PixelRect SpanSet::bounds() const {
 
 namespace {
 
-bool apply(RegionOp op, bool in_a, bool in_b) {
+bool apply(tregion_op op, bool in_a, bool in_b) {
   switch (op) {
-    case RegionOp::unite: return in_a || in_b;
-    case RegionOp::intersect: return in_a && in_b;
-    case RegionOp::subtract: return in_a && !in_b;
-    case RegionOp::exclusive: return in_a != in_b;
+    case tregion_op::unite: return in_a || in_b;
+    case tregion_op::intersect: return in_a && in_b;
+    case tregion_op::subtract: return in_a && !in_b;
+    case tregion_op::exclusive: return in_a != in_b;
   }
   return false;
 }
 
 // The i-th boundary of a span list: x0 of span i/2 for even i, x1 for odd i.
-int boundary(std::span<const Span> s, std::size_t i) {
+int boundary(std::span<const tspan> s, std::size_t i) {
   return (i & 1) == 0 ? s[i / 2].x0 : s[i / 2].x1;
 }
 
 }  // namespace
 
-void combine_row(std::span<const Span> a, std::span<const Span> b, RegionOp op,
-                 std::vector<Span>& out) {
+void combine_row(std::span<const tspan> a, std::span<const tspan> b, tregion_op op,
+                 std::vector<tspan>& out) {
   const std::size_t na = 2 * a.size();
   const std::size_t nb = 2 * b.size();
   std::size_t ia = 0;
@@ -96,18 +96,18 @@ void combine_row(std::span<const Span> a, std::span<const Span> b, RegionOp op,
   }
 }
 
-SpanSet combine(const SpanSet& a, const SpanSet& b, RegionOp op) {
+tspan_set combine(const tspan_set& a, const tspan_set& b, tregion_op op) {
   int y0 = std::min(a.top(), b.top());
   int y1 = std::max(a.bottom(), b.bottom());
-  if (op == RegionOp::intersect) {
+  if (op == tregion_op::intersect) {
     y0 = std::max(a.top(), b.top());
     y1 = std::min(a.bottom(), b.bottom());
-  } else if (op == RegionOp::subtract) {
+  } else if (op == tregion_op::subtract) {
     y0 = a.top();
     y1 = a.bottom();
   }
-  SpanSet out(y0);
-  std::vector<Span> row_spans;
+  tspan_set out(y0);
+  std::vector<tspan> row_spans;
   for (int y = y0; y < y1; ++y) {
     row_spans.clear();
     combine_row(a.row(y), b.row(y), op, row_spans);

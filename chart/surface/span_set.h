@@ -13,52 +13,52 @@
 
 namespace sdro {
 
-struct Span {
+struct tspan {
   int x0 = 0;
   int x1 = 0;  ///< exclusive
-  friend constexpr bool operator==(Span, Span) = default;
+  friend constexpr bool operator==(tspan, tspan) = default;
 };
 
 /// How two pixel sets combine, as regions combine.
-enum class RegionOp { unite, intersect, subtract, exclusive };
+enum class tregion_op { unite, intersect, subtract, exclusive };
 
-class SpanSet {
+class tspan_set {
  public:
-  SpanSet() = default;
+  tspan_set() = default;
   /// An empty set whose rows start at `top`; fill it with append_row.
-  explicit SpanSet(int top) : top_(top) {}
+  explicit tspan_set(int top) : top_(top) {}
 
   /// Adds the next row (top, top + 1, …); the spans must be sorted and disjoint.
-  void append_row(std::span<const Span> spans);
-  void append_row(std::initializer_list<Span> spans) {
-    append_row(std::span<const Span>(spans.begin(), spans.size()));
+  void append_row(std::span<const tspan> spans);
+  void append_row(std::initializer_list<tspan> spans) {
+    append_row(std::span<const tspan>(spans.begin(), spans.size()));
   }
 
   int top() const { return top_; }
   int bottom() const { return top_ + rows(); }
   int rows() const { return static_cast<int>(offsets_.size()) - 1; }
   /// The spans of row y (empty outside the rows of the set).
-  std::span<const Span> row(int y) const;
+  std::span<const tspan> row(int y) const;
   bool contains(int x, int y) const;
   bool empty() const { return spans_.empty(); }
   /// Number of pixels in the set.
   long long area() const;
   /// The smallest rectangle holding every pixel (empty for an empty set).
-  PixelRect bounds() const;
+  tpixel_rect bounds() const;
 
-  friend bool operator==(const SpanSet&, const SpanSet&) = default;
+  friend bool operator==(const tspan_set&, const tspan_set&) = default;
 
  private:
   int top_ = 0;
   std::vector<std::uint32_t> offsets_{0};  ///< spans_ index of each row's start, one more than rows
-  std::vector<Span> spans_;
+  std::vector<tspan> spans_;
 };
 
 /// Appends to `out` the spans of `a` op `b` for one row.
-void combine_row(std::span<const Span> a, std::span<const Span> b, RegionOp op,
-                 std::vector<Span>& out);
+void combine_row(std::span<const tspan> a, std::span<const tspan> b, tregion_op op,
+                 std::vector<tspan>& out);
 
 /// The set a op b.
-SpanSet combine(const SpanSet& a, const SpanSet& b, RegionOp op);
+tspan_set combine(const tspan_set& a, const tspan_set& b, tregion_op op);
 
 }  // namespace sdro

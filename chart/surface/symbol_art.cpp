@@ -14,41 +14,41 @@ namespace sdro {
 
 namespace {
 
-struct Art {
+struct tsymbol_art {
   int id;
-  tfarbe tint;
+  tcolour tint;
   std::array<std::string_view, 9> rows;  // only the first `size` rows are used
 };
 
 // clang-format off
-constexpr Art kArt[] = {
-    {231, tfarbe::rgb(235, 235, 175), {"#...#",
+constexpr tsymbol_art kArt[] = {
+    {231, tcolour::rgb(235, 235, 175), {"#...#",
                                        ".###.",
                                        ".#.#.",
                                        ".###.",
                                        "..#.."}},
-    {232, tfarbe::rgb(255, 255, 215), {"..###..",
+    {232, tcolour::rgb(255, 255, 215), {"..###..",
                                        ".#...#.",
                                        ".#...#.",
                                        "..###..",
                                        "...#...",
                                        ".#####.",
                                        "...#..."}},
-    {233, tfarbe::rgb(255, 150, 120), {"...####",
+    {233, tcolour::rgb(255, 150, 120), {"...####",
                                        ".....##",
                                        "....#.#",
                                        ".###...",
                                        "#...#..",
                                        "#...#..",
                                        ".###..."}},
-    {234, tfarbe::rgb(255, 215, 160), {".##..#.",
+    {234, tcolour::rgb(255, 215, 160), {".##..#.",
                                        "#..#.#.",
                                        "...#.#.",
                                        "..#..#.",
                                        ".######",
                                        ".....#.",
                                        ".....#."}},
-    {235, tfarbe::rgb(255, 235, 160), {".#.......",
+    {235, tcolour::rgb(255, 235, 160), {".#.......",
                                        "###......",
                                        ".#.......",
                                        ".#.###...",
@@ -57,26 +57,26 @@ constexpr Art kArt[] = {
                                        ".#...#...",
                                        ".....#...",
                                        "......##."}},
-    {236, tfarbe::rgb(165, 240, 240), {"#..#..#",
+    {236, tcolour::rgb(165, 240, 240), {"#..#..#",
                                        "#######",
                                        "#..#..#",
                                        "...#...",
                                        "..###..",
                                        "..#.#..",
                                        "..###.."}},
-    {237, tfarbe::rgb(160, 190, 255), {"#..#..#",
+    {237, tcolour::rgb(160, 190, 255), {"#..#..#",
                                        "#..#..#",
                                        "#..#..#",
                                        ".#####.",
                                        "...#...",
                                        "..###..",
                                        "...#..."}},
-    {238, tfarbe::rgb(225, 200, 180), {"###..",
+    {238, tcolour::rgb(225, 200, 180), {"###..",
                                        "#..#.",
                                        "###..",
                                        "#....",
                                        "####."}},
-    {240, tfarbe::rgb(215, 215, 215), {"..#..",
+    {240, tcolour::rgb(215, 215, 215), {"..#..",
                                        ".#+#.",
                                        "#+++#",
                                        ".#+#.",
@@ -90,7 +90,7 @@ QImage black_image(int size) {
   return img;
 }
 
-QRgb scaled(tfarbe c, double f) {
+QRgb scaled(tcolour c, double f) {
   f = std::clamp(f, 0.0, 1.0);
   return qRgb(static_cast<int>(c.red() * f + 0.5), static_cast<int>(c.green() * f + 0.5),
               static_cast<int>(c.blue() * f + 0.5));
@@ -119,7 +119,7 @@ QImage star_image(int k, int size) {
 }
 
 QImage body_symbol_image(int id) {
-  for (const Art& art : kArt) {
+  for (const tsymbol_art& art : kArt) {
     if (art.id != id) continue;
     const int size = static_cast<int>(art.rows[0].size());
     QImage img = black_image(size);
@@ -138,8 +138,8 @@ QImage body_symbol_image(int id) {
 QImage comet_image() {
   // A bright head low on the left and a widening tail fading to the upper right.
   constexpr int kSize = 13;
-  const tfarbe head = farbe::weiss;
-  const tfarbe tail = tfarbe::rgb(175, 220, 255);
+  const tcolour head = farbe::weiss;
+  const tcolour tail = tcolour::rgb(175, 220, 255);
   QImage img = black_image(kSize);
   const double hx = 3.0;
   const double hy = 10.0;

@@ -6,7 +6,7 @@
 // none; they are drawn as discs.
 //
 // All are drawn in code, light figures on black, so that a bit-block copy
-// with RasterOp::bit_or shows the figure and leaves the background around it.
+// with traster_op::bit_or shows the figure and leaves the background around it.
 // The images are built once and shared; the references stay valid for the
 // whole run.
 // SPDX-License-Identifier: GPL-3.0-or-later

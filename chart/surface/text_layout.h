@@ -9,19 +9,19 @@
 
 namespace sdro {
 
-struct TextPlacement {
+struct ttext_placement {
   int left = 0;      ///< x of the text's left edge
   int baseline = 0;  ///< y of the baseline
-  PixelRect cell;    ///< the character cell of the whole line
+  tpixel_rect cell;    ///< the character cell of the whole line
 };
 
 /// The text of `width` with the font metrics, aligned at (x, y). Centred text
 /// starts width / 2 (integer division) left of x.
-inline TextPlacement place_text(int x, int y, TextAlign align, int width, FontMetrics m) {
-  TextPlacement p;
-  p.left = align.h == HAlign::left ? x : align.h == HAlign::right ? x - width : x - width / 2;
-  p.baseline = align.v == VAlign::top      ? y + m.ascent
-               : align.v == VAlign::bottom ? y - m.descent
+inline ttext_placement place_text(int x, int y, ttext_align align, int width, tfont_metrics m) {
+  ttext_placement p;
+  p.left = align.h == thalign::left ? x : align.h == thalign::right ? x - width : x - width / 2;
+  p.baseline = align.v == tvalign::top      ? y + m.ascent
+               : align.v == tvalign::bottom ? y - m.descent
                                            : y;
   p.cell = {p.left, p.baseline - m.ascent, p.left + width, p.baseline + m.descent};
   return p;

@@ -35,17 +35,17 @@ TEST(RenderOptions, GoodValuesSetTheChart) {
   ASSERT_TRUE(sky.ok());
   tengine& e = sky.engine();
   apply_chart_options(e, testing::parsed({"--chart", "205"}).chart, 1280);
-  EXPECT_EQ(e.konfig().kartenart, 200);
-  EXPECT_EQ(e.konfig().kartenunterart, 1);
+  EXPECT_EQ(e.config().kartenart, 200);
+  EXPECT_EQ(e.config().kartenunterart, 1);
   apply_chart_options(e, testing::parsed({"--chart", "200"}).chart, 1280);
-  EXPECT_EQ(e.konfig().kartenunterart, 0);
+  EXPECT_EQ(e.config().kartenunterart, 0);
   apply_chart_options(e,
                       testing::parsed({"--zoom", "56.75,24.12,2", "--view", "N", "--mirror", "--constellations",
                                        "zodiac", "--boundaries", "on", "--milky-way", "4", "--outlines", "off",
                                        "--grids", "equator,ecliptic"})
                           .chart,
                       1280);
-  const tkonfiguration& k = e.konfig();
+  const tconfig_members& k = e.config();
   EXPECT_EQ(k.kartenart, 204);
   EXPECT_DOUBLE_EQ(k.zoomkarte[2], 2.0);
   EXPECT_EQ(k.kartengroesse, std::min(1264, e.max_chart_size()));
@@ -66,11 +66,11 @@ TEST(RenderOptions, GoodValuesSetTheChart) {
   ASSERT_NE(sky.catalogue(), nullptr);
   EXPECT_GT(sky.catalogue()->stars().size(), 6000u);
   apply_chart_options(e, testing::parsed({"--night"}).chart, 1280);
-  EXPECT_TRUE(e.nachtabdunkelung());
-  EXPECT_EQ(k.schriften[schrift_karten].farbe, farbe_rgb(255, 0, 0));
-  EXPECT_EQ(k.schriften[schrift_sternbilder].farbe, farbe_rgb(128, 0, 0));
-  set_night_dimming(e, false);
-  EXPECT_EQ(k.schriften[schrift_karten].farbe, default_fonts()[schrift_karten].farbe);
+  EXPECT_TRUE(e.night_dimming());
+  EXPECT_EQ(k.schriften[font_charts].farbe, colour_rgb(255, 0, 0));
+  EXPECT_EQ(k.schriften[font_constellations].farbe, colour_rgb(128, 0, 0));
+  e.set_night_dimming(false);
+  EXPECT_EQ(k.schriften[font_charts].farbe, default_fonts()[font_charts].farbe);
   sky.draw();
   EXPECT_TRUE(sky.messages().records().empty());
 }

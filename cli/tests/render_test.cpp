@@ -46,7 +46,7 @@ TEST_F(RenderTest, WritesAPngOfTheChartSizeAndPrintsTheStatus) {
 }
 
 TEST_F(RenderTest, AppliesAConfigurationFile) {
-  tkonfiguration k;
+  tconfig_members k;
   k.zeitort.place_name = "Wien";
   k.zeitort.longitude = -16.37;
   k.grenzgroessesterne = 620;
@@ -60,7 +60,7 @@ TEST_F(RenderTest, AppliesAConfigurationFile) {
 }
 
 TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
-  std::string damaged = config_file_bytes(encode_record(tkonfiguration()));
+  std::string damaged = config_file_bytes(encode_record(tconfig_members()));
   damaged[kHeaderSize + 5388] = 3;  // no such chart kind
   ASSERT_TRUE(write_file_atomically(dir / "damaged.kcf", damaged));
   ASSERT_TRUE(write_file_atomically(dir / "foreign.kcf", "not a configuration"));

@@ -10,7 +10,7 @@ namespace sdro {
 bool tanimator::running() const { return engine_.flags().animationlaeuft; }
 
 bool tanimator::may_start() const {
-  return !engine_.konfig().echtzeit && engine_.flags().berechnungein && !(busy && busy());
+  return !engine_.config().echtzeit && engine_.flags().berechnungein && !(busy && busy());
 }
 
 void tanimator::start(bool backwards) {
@@ -19,7 +19,7 @@ void tanimator::start(bool backwards) {
     return;
   }
   if (!may_start()) return;
-  tanimation& a = engine_.konfig().animation;
+  tanimation& a = engine_.config().animation;
   a.rueckwaerts = backwards;
   counter_ = 1;
   first_tick_ = true;
@@ -34,7 +34,7 @@ void tanimator::stop() {
   if (!running()) return;
   if (view_) view_->animation_stopped();
   engine_.flags().animationlaeuft = false;
-  const tanimation& a = engine_.konfig().animation;
+  const tanimation& a = engine_.config().animation;
   if (a.zurueck) {
     engine_.zeitort() = a.startzeit;
     engine_.complete_instant();
@@ -45,7 +45,7 @@ void tanimator::stop() {
 
 bool tanimator::tick() {
   if (!running()) return false;
-  const tanimation& a = engine_.konfig().animation;
+  const tanimation& a = engine_.config().animation;
   if (a.automatisch_beenden && a.schritte < counter_) {
     stop();
     return false;
@@ -59,17 +59,17 @@ bool tanimator::tick() {
 
 void tanimator::single_step(bool backwards) {
   if (running()) return;
-  engine_.konfig().animation.rueckwaerts = backwards;
+  engine_.config().animation.rueckwaerts = backwards;
   first_tick_ = false;
   if (!advance()) report_range_left();
 }
 
 void tanimator::settings_changed() {
-  if (running() && view_) view_->interval_changed(animation_interval_ms(engine_.konfig().animation));
+  if (running() && view_) view_->interval_changed(animation_interval_ms(engine_.config().animation));
 }
 
 bool tanimator::advance() {
-  const tanimation& a = engine_.konfig().animation;
+  const tanimation& a = engine_.config().animation;
   if (a.systemzeit) {
     engine_.set_from_clock();
   } else {

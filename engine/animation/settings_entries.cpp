@@ -102,20 +102,20 @@ std::optional<tanimation_entry> take_animation_entries(const tanimation_entries&
 
 std::string interval_label(int units) { return point_to_comma(format_fixed_trimmed(2, units / 100.0)) + " s"; }
 
-int name_choice(const tbahndatei& b) { return b.name_immer ? 0 : b.name_einmal ? 1 : 2; }
+int name_choice(const ttrack_file_settings& b) { return b.name_immer ? 0 : b.name_einmal ? 1 : 2; }
 
-void set_name_choice(tbahndatei& b, int choice) {
+void set_name_choice(ttrack_file_settings& b, int choice) {
   b.name_immer = choice == 0;
   b.name_einmal = choice == 1;
 }
 
-int date_choice(const tbahndatei& b) {
+int date_choice(const ttrack_file_settings& b) {
   if (!b.datum) return 0;
   if (!b.jahr) return 1;
   return b.jahr_vierstellig ? 3 : 2;
 }
 
-void set_date_choice(tbahndatei& b, int choice) {
+void set_date_choice(ttrack_file_settings& b, int choice) {
   b.datum = choice >= 1;
   b.jahr = choice >= 2;
   b.jahr_vierstellig = choice >= 3;

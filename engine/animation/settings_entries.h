@@ -35,10 +35,10 @@ std::string interval_label(int units);
 
 /// The label choices of the orbit-track dialog and the flags they stand for.
 /// Name: 0 "Bei jedem Bahnpunkt", 1 "Nur einmal", 2 "Nie".
-int name_choice(const tbahndatei& b);
-void set_name_choice(tbahndatei& b, int choice);
+int name_choice(const ttrack_file_settings& b);
+void set_name_choice(ttrack_file_settings& b, int choice);
 /// Date: 0 "Nicht ausgeben", 1 "tt.mm", 2 "tt.mm.jj (für jj>0)", 3 "tt.mm.jjjj".
-int date_choice(const tbahndatei& b);
-void set_date_choice(tbahndatei& b, int choice);
+int date_choice(const ttrack_file_settings& b);
+void set_date_choice(ttrack_file_settings& b, int choice);
 
 }  // namespace sdro

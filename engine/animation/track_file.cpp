@@ -97,7 +97,7 @@ ttrack_format track_format_of(std::string_view file_name) {
   return ttrack_format::none;
 }
 
-std::string orb_text(const tbahnliste& track) {
+std::string orb_text(const ttrack_list& track) {
   std::string text;
   char year[16];
   for (const auto& entry : track) {
@@ -109,8 +109,8 @@ std::string orb_text(const tbahnliste& track) {
   return text;
 }
 
-bool read_orb(std::string_view text, tbahnliste& track) {
-  tbahnliste read;
+bool read_orb(std::string_view text, ttrack_list& track) {
+  ttrack_list read;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -125,7 +125,7 @@ bool read_orb(std::string_view text, tbahnliste& track) {
   return true;
 }
 
-std::string sor_bytes(const std::string& record, const tbahnliste& track) {
+std::string sor_bytes(const std::string& record, const ttrack_list& track) {
   tbytewriter w;
   w.bytes(config_file_bytes(record));
   for (const auto& entry : track) {
@@ -140,11 +140,11 @@ std::string sor_bytes(const std::string& record, const tbahnliste& track) {
   return w.take();
 }
 
-tsor_contents read_sor(std::string_view bytes, const tkonfiguration& current) {
+tsor_contents read_sor(std::string_view bytes, const tconfig_members& current) {
   tsor_contents c;
   if (bytes.size() < kConfigFileSize || !config_header_matches(bytes)) return c;
-  c.konfiguration = current;
-  const trecord_check check = decode_record(bytes.substr(kHeaderSize, kRecordSize), c.konfiguration);
+  c.config_record = current;
+  const trecord_check check = decode_record(bytes.substr(kHeaderSize, kRecordSize), c.config_record);
   if (!check.ok()) {
     c.status = tsor_status::damaged_record;
     c.field = check.field;

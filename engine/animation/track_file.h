@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "chart/bodies/orbit_track.h"
 
 namespace sdro {
@@ -31,23 +31,23 @@ enum class ttrack_format { none, text, binary };
 ttrack_format track_format_of(std::string_view file_name);
 
 /// The text file of a track.
-std::string orb_text(const tbahnliste& track);
+std::string orb_text(const ttrack_list& track);
 /// The points of a text file; false when no line is a valid point (`track`
 /// is then left as it was).
-bool read_orb(std::string_view text, tbahnliste& track);
+bool read_orb(std::string_view text, ttrack_list& track);
 
 /// The binary file of a track with a configuration record.
-std::string sor_bytes(const std::string& record, const tbahnliste& track);
+std::string sor_bytes(const std::string& record, const ttrack_list& track);
 
 enum class tsor_status { ok, foreign, damaged_record, damaged_point };
 struct tsor_contents {
   tsor_status status = tsor_status::foreign;
-  tkonfiguration konfiguration;  ///< the checked record (status ok)
-  tbahnliste track;              ///< the checked points (status ok)
+  tconfig_members config_record;  ///< the checked record (status ok)
+  ttrack_list track;              ///< the checked points (status ok)
   std::string field;             ///< the record's field or the point out of range
 };
 /// Checks and reads a binary file over the current configuration members.
-tsor_contents read_sor(std::string_view bytes, const tkonfiguration& current);
+tsor_contents read_sor(std::string_view bytes, const tconfig_members& current);
 
 /// A point whose numbers are finite and within range: α 0..360, δ −90..90,
 /// year −4712..9999, Julian date 0..5373485.

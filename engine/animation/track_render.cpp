@@ -32,7 +32,7 @@ bool apply_track_options(tengine& engine, const ttrack_render_options& o) {
   const auto& r = o.record;
   if (!r) return session.open_file(o.track);
 
-  tanimation& a = engine.konfig().animation;
+  tanimation& a = engine.config().animation;
   a.systemzeit = a.sternzeit = a.rueckwaerts = false;
   a.tage = static_cast<std::int32_t>(std::trunc(r->days));
   a.zeitschritt = hours_to_packed((r->days - a.tage) * 24.0);

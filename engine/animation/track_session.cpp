@@ -46,7 +46,7 @@ void ttrack_session::redraw(bool positions) {
 }
 
 void ttrack_session::become_open() {
-  engine_.set_bahndatei_offen(true);
+  engine_.set_track_file_open(true);
   changed();
 }
 
@@ -92,7 +92,7 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
              caption, tmessage_icon::error);
       return false;
     }
-    tbahnliste read;
+    ttrack_list read;
     if (!read_orb(*bytes, read)) {
       m.show(text_of("Die Datei ist keine gültige Bahndatei oder sie ist leer.", "Invalid File-Format or empty File"),
              caption, tmessage_icon::error);
@@ -100,7 +100,7 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
     }
     track_ = std::move(read);
   } else {
-    tsor_contents c = read_sor(bytes ? std::string_view(*bytes) : std::string_view{}, engine_.konfig());
+    tsor_contents c = read_sor(bytes ? std::string_view(*bytes) : std::string_view{}, engine_.config());
     if (c.status == tsor_status::foreign) {
       m.show(text_of("Dies ist keine Konfigurationsdatei für die Release 000105 von Sidaro 3.0!",
                 "This is no Configurationfile for the Version Release 000105 of Sidaro 3.0!"),
@@ -111,7 +111,7 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
       m.show(damage_text(name, c), caption, tmessage_icon::error);
       return false;
     }
-    engine_.apply(c.konfiguration);
+    engine_.apply(c.config_record);
     track_ = std::move(c.track);
   }
   name_ = name;
@@ -189,7 +189,7 @@ bool ttrack_session::save_as(ttrack_dialogs& dialogs) {
 void ttrack_session::close(ttrack_dialogs& dialogs) {
   if (!open()) return;
   if (!may_drop_points(false) && !save(dialogs)) return;
-  engine_.set_bahndatei_offen(false);
+  engine_.set_track_file_open(false);
   track_.clear();
   name_ = untitled();
   saved_ = true;

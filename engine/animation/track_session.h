@@ -30,7 +30,7 @@ class ttrack_dialogs {
 
 class ttrack_session {
  public:
-  ttrack_session(tengine& engine, tbahnliste& track) : engine_(engine), track_(track) { name_ = untitled(); }
+  ttrack_session(tengine& engine, ttrack_list& track) : engine_(engine), track_(track) { name_ = untitled(); }
 
   bool open() const;
   const std::string& name() const { return name_; }
@@ -75,7 +75,7 @@ class ttrack_session {
   }
 
   tengine& engine_;
-  tbahnliste& track_;
+  ttrack_list& track_;
   std::string name_;
   bool saved_ = true;
   bool on_disk_ = false;

@@ -14,7 +14,7 @@ namespace {
 /// The satellite views record no track.
 bool records_on(int kartenart) { return kartenart != 210 && kartenart != 211; }
 
-void record_small_bodies(tbahnliste& track, const std::vector<tkoerperposition>& list,
+void record_small_bodies(ttrack_list& track, const std::vector<tbody_slot_record>& list,
                          const std::function<std::string(std::size_t)>& name, const tzeitort& z) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i].valid) continue;
@@ -37,10 +37,10 @@ void tbodies_component::initialise(tengine& engine) {
 }
 
 void tbodies_component::compute_positions(tengine& engine) {
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   pluto_shown_ = pluto_in_range(k.theorie, engine.zeitort().t);
   bodies_ = compute_bodies(engine.zeitort(), k.theorie, k.useaberrat);
-  const tlaufzeit& f = engine.flags();
+  const truntime_flags& f = engine.flags();
   if (f.animationlaeuft && f.bahndateioffen && records_on(k.kartenart)) record(engine);
 }
 
@@ -48,9 +48,9 @@ void tbodies_component::record(const tengine& engine) {
   const tzeitort& z = engine.zeitort();
   const double jd = jd_from_mjd(z.mjd);
   if (!track_.empty() && track_.object(track_.count() - 1)->jd == jd) return;
-  const tbahndatei& o = engine.konfig().bahndatei;
+  const ttrack_file_settings& o = engine.config().bahndatei;
   for (tkoerper body : kBodies) {
-    const tkoerperdaten& d = bodies_[body];
+    const tbody_drawing_data& d = bodies_[body];
     if (!o.objekte[body] || !d.valid) continue;
     add_track_point(track_, {std::string(body_name(body)), d.ra, d.dec, z.year, jd});
   }

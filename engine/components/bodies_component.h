@@ -30,10 +30,10 @@ class tbodies_component final : public tcomponent {
   /// The bodies for the instant; records the track while an animation runs.
   void compute_positions(tengine& engine) override;
 
-  const tkoerpertabelle& bodies() const { return bodies_; }
+  const tbody_drawing_table& bodies() const { return bodies_; }
   /// The open orbit track (empty while none is open).
-  tbahnliste& track() { return track_; }
-  const tbahnliste& track() const { return track_; }
+  ttrack_list& track() { return track_; }
+  const ttrack_list& track() const { return track_; }
   /// The satellite track.
   tspurliste& satellite_track() { return satellite_track_; }
   /// Names and permissions supplied by the small-body and satellite tables.
@@ -47,9 +47,9 @@ class tbodies_component final : public tcomponent {
   void record(const tengine& engine);
 
  private:
-  tkoerpertabelle bodies_{};
+  tbody_drawing_table bodies_{};
   tbody_figures figures_;
-  tbahnliste track_;
+  ttrack_list track_;
   tspurliste satellite_track_;
   tbody_sources sources_;
   bool pluto_shown_ = true;

@@ -24,7 +24,7 @@ int zoom_star_size(double radius) {
   return kSizeVerySmall;
 }
 
-int effective_star_size(const tkonfiguration& k, tsky_chart chart, bool bitmaps) {
+int effective_star_size(const tconfig_members& k, tsky_chart chart, bool bitmaps) {
   const int chosen = usable_size_setting(k.sterngroessevariation);
   if (!k.groesseautomatisch) return chosen;
   switch (chart) {
@@ -64,36 +64,36 @@ TSAOList* tsky_chart_component::zone_stars(const tengine& engine) {
 }
 
 void tsky_chart_component::prepare(tengine& engine) {
-  light_ = compute_sky_light(engine.zeitort(), engine.konfig().theorie);
+  light_ = compute_sky_light(engine.zeitort(), engine.config().theorie);
 }
 
 void tsky_chart_component::compute_positions(tengine& engine) {
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   const tstars_component* c = stars_component(engine);
   zone_in_use_ = c && c->zone_catalogue_in_use() && k.kartenart == ka_zoom;
-  engine.sternauswahl().aus_zoomkarte = k.kartenart == ka_zoom;
+  engine.star_selection().from_zoom_chart = k.kartenart == ka_zoom;
 }
 
 bool tsky_chart_component::draws(int kartenart, int kartenunterart) const {
   return sky_chart_of(kartenart, kartenunterart).has_value();
 }
 
-std::optional<tprojektion> tsky_chart_component::projection(const tengine& engine) const {
-  const tkonfiguration& k = engine.konfig();
+std::optional<tprojection> tsky_chart_component::projection(const tengine& engine) const {
+  const tconfig_members& k = engine.config();
   const tviewport vp = make_viewport(k.kartengroesse, engine.max_chart_size(), k.spiegelung, k.drehwinkel);
   return chart_projection(k, vp, engine.settings().azimut);
 }
 
 tsky_scene tsky_chart_component::scene(const tengine& engine) {
-  const tkonfiguration& k = engine.konfig();
-  tools_ = build_tools(k.farben, k.milchstrassebreite, engine.nachtabdunkelung());
+  const tconfig_members& k = engine.config();
+  tools_ = build_tools(k.farben, k.milchstrassebreite, engine.night_dimming());
   tsky_scene sc;
-  sc.konfig = &k;
+  sc.config = &k;
   if (auto p = projection(engine)) sc.projection = *p;
   sc.tools = &tools_;
   sc.light = light_;
-  sc.night = engine.nachtabdunkelung();
-  sc.sixteen_colours = effective_colour_mode(engine.settings().color_mode, colour_depth_) == farbmodus_16;
+  sc.night = engine.night_dimming();
+  sc.sixteen_colours = effective_colour_mode(engine.settings().color_mode, colour_depth_) == colour_mode_16;
   const tsky_palette palette = sky_palette(engine.settings().color_mode, colour_depth_, sc.night);
   const bool zoom_black = sc.chart() == tsky_chart::zoom && !sc.night;
   sc.background = zoom_black ? tsky_background{} : sky_background(palette, light_, moonlight(k, light_), sc.night);
@@ -124,7 +124,7 @@ void tsky_chart_component::draw(tengine& engine, Zeichenflaeche& chart) {
 }
 
 void tsky_chart_component::status(const tengine& engine, tstatuszeile& s) const {
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   if (k.kartenart == ka_horizont && k.kartenunterart == 1) {
     s.aequatorzentrum = std::to_string(overview_centre_hours(k.uebersichtzentrum)) + "h";
   }
@@ -141,7 +141,7 @@ std::string tenths(double x) { return format_fixed_trimmed(1, std::fabs(x) < 0.0
 
 }  // namespace
 
-std::string mouse_coordinates_text(const tprojektion& projection, double x, double y, tazimutzaehlung origin) {
+std::string mouse_coordinates_text(const tprojection& projection, double x, double y, tazimutzaehlung origin) {
   const auto sky = projection.sky_at(x, y);
   if (!sky) return {};
   std::string s = "RA: " + format_ra_decimal_minutes(sky->ra / 15.0);

@@ -46,7 +46,7 @@ class tsky_chart_component final : public tcomponent {
   tsky_hooks& hooks() { return hooks_; }
   /// The projection of the current chart kind (for the mouse and for code
   /// that projects between drawings); nothing for other chart kinds.
-  std::optional<tprojektion> projection(const tengine& engine) const;
+  std::optional<tprojection> projection(const tengine& engine) const;
   /// The light of the sky at the last recompute, and the background chosen.
   const tsky_light& light() const { return light_; }
   const tsky_background& background() const { return background_; }
@@ -69,7 +69,7 @@ class tsky_chart_component final : public tcomponent {
   tsky_hooks hooks_;
   tsky_light light_;
   tsky_background background_;
-  tzeichenwerkzeuge tools_;
+  tdrawing_tools tools_;
   int colour_depth_ = 32;
   std::optional<ttelrad_marker> marker_;
   twritten_labels written_;
@@ -87,7 +87,7 @@ const tsky_chart_component* sky_chart(const tengine& engine);
 /// The text of the coordinates panel for the mouse at chart pixel (x, y):
 /// "RA: " hours and minutes, " Dk: " the declination, on the horizon chart
 /// also the altitude and the azimuth; empty where the chart shows no sky.
-std::string mouse_coordinates_text(const tprojektion& projection, double x, double y,
+std::string mouse_coordinates_text(const tprojection& projection, double x, double y,
                                    tazimutzaehlung origin);
 
 /// The central right ascension of the equatorial overview in whole hours,

@@ -11,9 +11,9 @@ namespace sdro {
 
 bool tstars_component::create(tengine& engine, bool check_year) {
   tsettings& settings = engine.settings();
-  const tkonfiguration& k = engine.konfig();
+  const tconfig_members& k = engine.config();
   tstars_setup setup;
-  setup.data_directory = engine.datenverzeichnis();
+  setup.data_directory = engine.data_directory();
   setup.level = settings.level;
   setup.check_year = check_year;
   setup.useaberrat = k.useaberrat;
@@ -42,7 +42,7 @@ bool tstars_component::create(tengine& engine, bool check_year) {
     return false;
   }
   settings.level = catalogue_.level();
-  if (k.grenzgroessesterne > settings.level * 10) engine.konfig().grenzgroessesterne = settings.level * 10;
+  if (k.grenzgroessesterne > settings.level * 10) engine.config().grenzgroessesterne = settings.level * 10;
   precessed_for_ = z;
   return true;
 }
@@ -55,32 +55,32 @@ void tstars_component::recreate(tengine& engine) {
 
 void tstars_component::apply(tengine& engine, tapply_step step) {
   if (!catalogue_.loaded() || step != tapply_step::einstellungen) return;
-  catalogue_.set_latin_names(engine.konfig().lateinisch);
+  catalogue_.set_latin_names(engine.config().lateinisch);
   catalogue_.set_azimuth_origin(engine.settings().azimut);
 }
 
 void tstars_component::prepare(tengine& engine) {
   if (!catalogue_.loaded()) return;
   const tzeitort& z = engine.zeitort();
-  if (precession_due(engine.konfig().praezession, precessed_for_, z)) {
+  if (precession_due(engine.config().praezession, precessed_for_, z)) {
     catalogue_.set_reprecess(true);
     precessed_for_ = z;
   }
   catalogue_.set_azimuth_origin(engine.settings().azimut);
-  catalogue_.SetDateAndPlace(z, engine.konfig().useaberrat, true);
+  catalogue_.SetDateAndPlace(z, engine.config().useaberrat, true);
 }
 
 void tstars_component::compute_positions(tengine& engine) {
-  if (!catalogue_.loaded() || !engine.sternauswahl().darf_neu_aufbauen) return;
-  tkonfiguration& k = engine.konfig();
-  const tdatenbestand& files = engine.datenbestand();
+  if (!catalogue_.loaded() || !engine.star_selection().may_rebuild) return;
+  tconfig_members& k = engine.config();
+  const toptional_data& files = engine.optional_data();
   zone_catalogue_in_use_ = UseZoneCatalogue(k.kartenart == ka_zoom, files.sao, files.ppm, k.zoomkarte[2],
                                             engine.settings().use_complete_sao,
                                             engine.flags().animationlaeuft, k.ppm);
   trecompute_request r;
-  r.previous_star_limit = engine.sternauswahl().letzte_grenze_sterne;
+  r.previous_star_limit = engine.star_selection().last_star_limit;
   r.star_limit = k.grenzgroessesterne;
-  r.previous_nebula_limit = engine.sternauswahl().letzte_grenze_nebel;
+  r.previous_nebula_limit = engine.star_selection().last_nebula_limit;
   r.nebula_limit = k.grenzgroessenebel;
   r.zone_catalogue_in_use = zone_catalogue_in_use_;
   r.animation_running = engine.flags().animationlaeuft;
@@ -93,10 +93,10 @@ void tstars_component::compute_positions(tengine& engine) {
 }
 
 tzone_request tstars_component::zone_request(const tengine& engine) {
-  const tkonfiguration& k = engine.konfig();
-  const tdatenbestand& files = engine.datenbestand();
+  const tconfig_members& k = engine.config();
+  const toptional_data& files = engine.optional_data();
   tzone_request r;
-  r.data_directory = engine.datenverzeichnis();
+  r.data_directory = engine.data_directory();
   r.catalogue = chosen_zone_catalogue(k.ppm, files.sao, files.ppm);
   r.map = {k.zoomkarte[0], k.zoomkarte[1], k.zoomkarte[2]};
   r.limit = k.grenzgroessesao;

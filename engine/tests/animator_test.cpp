@@ -34,7 +34,7 @@ class Animator : public testing::SharedSkyEngine<testing::kWithBodies> {
     saved_ = sky_->k();
     sky_->k().kartengroesse = 200;  // small and quick
     sky_->k().animation = tanimation{};
-    sky_->engine().set_bahndatei_offen(false);
+    sky_->engine().set_track_file_open(false);
     sky_->bodies().track().clear();
     sky_->messages().clear();
     sky_->set_utc(2024, 1, 15, 20.0);
@@ -42,7 +42,7 @@ class Animator : public testing::SharedSkyEngine<testing::kWithBodies> {
   }
   void TearDown() override {
     animator_.stop();
-    sky_->engine().set_bahndatei_offen(false);
+    sky_->engine().set_track_file_open(false);
     sky_->k() = saved_;
   }
   tengine& e() { return sky_->engine(); }
@@ -54,7 +54,7 @@ class Animator : public testing::SharedSkyEngine<testing::kWithBodies> {
   }
 
   LanguageScope german_{german};
-  tkonfiguration saved_;
+  tconfig_members saved_;
   tview view_;
   tanimator animator_{sky_->engine()};
 };
@@ -126,13 +126,13 @@ TEST_F(Animator, RecordsTheStartAndEveryFurtherInstant) {
   a().zurueck = false;
   a().sternzeit = false;
   a().tage = 2;
-  tbahndatei& b = sky_->k().bahndatei;
+  ttrack_file_settings& b = sky_->k().bahndatei;
   b.objekte.fill(false);
   b.objekte[sonne] = b.objekte[mond] = true;
-  e().set_bahndatei_offen(true);
+  e().set_track_file_open(true);
   animator_.start(false);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(animator_.tick());
-  const tbahnliste& track = sky_->bodies().track();
+  const ttrack_list& track = sky_->bodies().track();
   ASSERT_EQ(track.count(), 6u);
   std::set<double> instants;
   for (const auto& p : track) instants.insert(p.second->jd);
@@ -145,7 +145,7 @@ TEST_F(Animator, RecordsTheStartAndEveryFurtherInstant) {
 TEST_F(Animator, MovesOnWhenNothingIsRecorded) {
   a().zurueck = false;
   sky_->k().bahndatei.objekte.fill(false);
-  e().set_bahndatei_offen(true);
+  e().set_track_file_open(true);
   const double start = e().zeitort().mjd;
   animator_.start(false);
   ASSERT_TRUE(animator_.tick());  // the first tick stays at the start

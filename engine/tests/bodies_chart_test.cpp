@@ -21,7 +21,7 @@ constexpr double kMoonRadiusKm = 1737.4;
 constexpr double kEarthRadiusKm = 6378.14;
 constexpr double kSunRadiusKm = 695700.0;
 constexpr double kRadToDeg = 57.29577951308232;
-constexpr tfarbe kLitEdge = tfarbe::rgb(255, 255, 0);  // colour 37 of the start-up table
+constexpr tcolour kLitEdge = tcolour::rgb(255, 255, 0);  // colour 37 of the start-up table
 
 class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
  protected:
@@ -32,11 +32,11 @@ class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
     sky_->k().kartengroesse = 1170;
   }
   void TearDown() override {
-    sky_->engine().set_bahndatei_offen(false);
+    sky_->engine().set_track_file_open(false);
     sky_->bodies().track().clear();
     sky_->k() = saved_;
   }
-  static tfarbe pixel(int x, int y) { return tfarbe::from_rgb32(sky_->engine().bitmap().pixel(x, y)); }
+  static tcolour pixel(int x, int y) { return tcolour::from_rgb32(sky_->engine().bitmap().pixel(x, y)); }
   /// The width of the figure in the centre row: from its first to its last
   /// pixel that is not black within `reach` of the centre.
   static int width_at_centre(int reach) {
@@ -50,7 +50,7 @@ class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
   }
   /// Pixels other than the sky in the square of half-width `half` around (x, y).
   static int drawn_around(int x, int y, int half) {
-    const tfarbe sky = sky_chart(sky_->engine())->background().sky;
+    const tcolour sky = sky_chart(sky_->engine())->background().sky;
     int n = 0;
     for (int dy = -half; dy <= half; ++dy) {
       for (int dx = -half; dx <= half; ++dx) n += pixel(x + dx, y + dy) != sky;
@@ -58,7 +58,7 @@ class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
     return n;
   }
   /// The mean x of the pixels of a colour in a square around the centre.
-  static double mean_x(tfarbe c, int half) {
+  static double mean_x(tcolour c, int half) {
     double sum = 0.0;
     int n = 0;
     for (int y = 585 - half; y <= 585 + half; ++y) {
@@ -77,7 +77,7 @@ class BodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
     return sky_->bodies().bodies()[body].phys.diameter * scale;  // the Moon's semi-diameter, degrees
   }
 
-  tkonfiguration saved_;
+  tconfig_members saved_;
 };
 
 TEST_F(BodiesChart, ZoomChartDiscsHaveTheBodiesTrueSize) {
@@ -125,7 +125,7 @@ TEST_F(BodiesChart, TheMoonCoversTheSun) {
   sky_->set_utc(2024, 4, 8, 18.0 + 10.0 / 60, 32.78, -96.80);
   sky_->zoom_on(sonne, 1.0);
   sky_->draw("solar_eclipse");
-  const tkoerperposition& moon = sky_->catalogue()->bodies()[mond];
+  const tbody_slot_record& moon = sky_->catalogue()->bodies()[mond];
   ASSERT_GT(moon.x, 0);
   EXPECT_EQ(pixel(moon.x, moon.y), farbe::grau) << "the new Moon, filled, over the Sun";
   int yellow = 0;
@@ -137,7 +137,7 @@ TEST_F(BodiesChart, VenusInFrontOfTheSunIsDrawn) {
   sky_->set_utc(2012, 6, 6, 1.5, -33.87, 151.21);
   sky_->zoom_on(sonne, 0.5);
   sky_->draw("venus_transit");
-  const tkoerperposition& v = sky_->catalogue()->bodies()[venus];
+  const tbody_slot_record& v = sky_->catalogue()->bodies()[venus];
   ASSERT_GT(v.x, 0);
   EXPECT_NE(pixel(v.x, v.y), farbe::gelb) << "the dark disc of Venus on the Sun";
   EXPECT_EQ(pixel(v.x + 40, v.y), farbe::gelb);
@@ -180,7 +180,7 @@ TEST_F(BodiesChart, HorizonChartKeepsWhereEachBodyWasDrawn) {
   sky_->k().kartenart = 200;
   sky_->k().kartenunterart = 0;
   sky_->draw("horizon");
-  const tkoerperslots& records = sky_->catalogue()->bodies();
+  const tbody_slot_records& records = sky_->catalogue()->bodies();
   EXPECT_EQ(records[sonne].x, -10) << "below the horizon";
   for (int body : {mond, jupiter}) {
     ASSERT_GT(records[body].x, 0) << body;
@@ -198,15 +198,15 @@ TEST_F(BodiesChart, TrackPointsTakeThePlaceOfTheBodies) {
   sky_->set_utc(2024, 1, 15, 18.0);
   sky_->k().kartenart = 200;
   sky_->k().kartenunterart = 1;  // the overview shows everything
-  sky_->engine().set_bahndatei_offen(true);
-  const tkoerperdaten moon = sky_->bodies().bodies()[mond];
+  sky_->engine().set_track_file_open(true);
+  const tbody_drawing_data moon = sky_->bodies().bodies()[mond];
   add_track_point(sky_->bodies().track(), {"Mond", moon.ra, moon.dec, 2024, 2460325.25});
   sky_->draw("track_overview");
   EXPECT_EQ(sky_->catalogue()->bodies()[mond].x, -10) << "no live bodies while a track file is open";
-  const tprojektion p = *sky_chart(sky_->engine())->projection(sky_->engine());
-  const PixelPoint at = p.overview_pixel(moon.ra, moon.dec);
-  EXPECT_EQ(pixel(at.x, at.y), tfarbe::from_value(static_cast<std::uint32_t>(sky_->k().farben[35])));
-  EXPECT_EQ(pixel(at.x - 1, at.y - 1), tfarbe::from_value(static_cast<std::uint32_t>(sky_->k().farben[35])));
+  const tprojection p = *sky_chart(sky_->engine())->projection(sky_->engine());
+  const tpixel_point at = p.overview_pixel(moon.ra, moon.dec);
+  EXPECT_EQ(pixel(at.x, at.y), tcolour::from_value(static_cast<std::uint32_t>(sky_->k().farben[35])));
+  EXPECT_EQ(pixel(at.x - 1, at.y - 1), tcolour::from_value(static_cast<std::uint32_t>(sky_->k().farben[35])));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/tests/engine_fixture.h"
 #include "astro/file_io.h"
+#include "chart/colour_tables.h"
 
 namespace sdro {
 namespace {
@@ -22,16 +23,16 @@ TEST_F(EngineTest, RoundTripThroughAFileReproducesTheRecord) {
   const double mjd_before = second->zeitort().mjd;
   ASSERT_TRUE(second->load_configuration(dir / "a.kcf"));
   EXPECT_EQ(second->capture(), captured);
-  EXPECT_EQ(second->vorheriger_zeitpunkt().year, 2030);
-  EXPECT_DOUBLE_EQ(second->vorheriger_zeitpunkt().mjd, mjd_before);
+  EXPECT_EQ(second->previous_instant().year, 2030);
+  EXPECT_DOUBLE_EQ(second->previous_instant().mjd, mjd_before);
   EXPECT_EQ(second->zeitort().year, 2024);
-  EXPECT_FALSE(second->konfig().useaberrat);
+  EXPECT_FALSE(second->config().useaberrat);
 }
 
 TEST_F(EngineTest, RejectedFilesChangeNothing) {
   auto e = make();
   ASSERT_TRUE(e->initialisieren(options()));
-  e->konfig().kartenart = 204;
+  e->config().kartenart = 204;
   ASSERT_TRUE(e->save_configuration(dir / "good.kcf"));
   const std::string before = e->capture();
   const std::string good = *read_whole_file(dir / "good.kcf");
@@ -47,7 +48,7 @@ TEST_F(EngineTest, RejectedFilesChangeNothing) {
     EXPECT_FALSE(e->load_configuration(dir / "bad.kcf"));
     EXPECT_EQ(messages.records().size(), 1u);
     EXPECT_EQ(e->capture(), before);
-    EXPECT_EQ(e->konfiguration().dateiname(), (dir / "good.kcf").string());
+    EXPECT_EQ(e->config_record().dateiname(), (dir / "good.kcf").string());
   }
   messages.clear();
   EXPECT_FALSE(e->load_configuration(dir / "missing.kcf"));
@@ -68,34 +69,35 @@ TEST_F(EngineTest, SaveFailureClearsTheFileName) {
 TEST_F(EngineTest, CaptureLeavesNightColoursAndTrackFlagsInPlace) {
   auto e = make();
   ASSERT_TRUE(e->initialisieren(options()));
-  const tfarbtabelle day = e->konfig().farben;
-  tfarbtabelle night{};
-  night.fill(farbe_rgb(80, 0, 0));
-  e->set_nachtabdunkelung(true, night);
-  e->konfig().schriften[2].farbe = farbe_rgb(90, 0, 0);
-  e->set_bahndatei_offen(true);
+  const tcolour_table day = e->config().farben;
+  const tcolour_table night = night_colour_table();
+  e->set_night_dimming(true);
+  EXPECT_EQ(e->config().schriften[font_earth_map].farbe, colour_rgb(255, 0, 0));
+  EXPECT_EQ(e->config().schriften[font_constellations].farbe, colour_rgb(128, 0, 0));
+  e->config().schriften[2].farbe = colour_rgb(90, 0, 0);
+  e->set_track_file_open(true);
 
-  const tkonfiguration k = e->captured();
+  const tconfig_members k = e->captured();
   EXPECT_EQ(k.farben, day);
-  EXPECT_EQ(k.schriften[2].farbe, farbe_rgb(255, 255, 255));
+  EXPECT_EQ(k.schriften[2].farbe, colour_rgb(255, 255, 255));
   EXPECT_TRUE(k.planeten && k.planetoiden && k.kometen);
   // The live state is untouched.
-  EXPECT_EQ(e->konfig().farben, night);
-  EXPECT_EQ(e->konfig().schriften[2].farbe, farbe_rgb(90, 0, 0));
-  EXPECT_FALSE(e->konfig().planeten || e->konfig().planetoiden || e->konfig().kometen);
+  EXPECT_EQ(e->config().farben, night);
+  EXPECT_EQ(e->config().schriften[2].farbe, colour_rgb(90, 0, 0));
+  EXPECT_FALSE(e->config().planeten || e->config().planetoiden || e->config().kometen);
 
   // Apply writes into the day slots while the night colours stay active.
-  tkonfiguration other = k;
-  other.farben[0] = farbe_rgb(1, 2, 3);
+  tconfig_members other = k;
+  other.farben[0] = colour_rgb(1, 2, 3);
   other.planeten = false;
   e->apply(other);
-  EXPECT_EQ(e->konfig().farben, night);
-  EXPECT_FALSE(e->konfig().planeten);
-  e->set_nachtabdunkelung(false);
-  e->set_bahndatei_offen(false);
-  EXPECT_EQ(e->konfig().farben[0], farbe_rgb(1, 2, 3));
-  EXPECT_FALSE(e->konfig().planeten);
-  EXPECT_TRUE(e->konfig().planetoiden);
+  EXPECT_EQ(e->config().farben, night);
+  EXPECT_FALSE(e->config().planeten);
+  e->set_night_dimming(false);
+  e->set_track_file_open(false);
+  EXPECT_EQ(e->config().farben[0], colour_rgb(1, 2, 3));
+  EXPECT_FALSE(e->config().planeten);
+  EXPECT_TRUE(e->config().planetoiden);
 }
 
 TEST_F(EngineTest, ApplyNormalisesSetterValues) {
@@ -104,27 +106,27 @@ TEST_F(EngineTest, ApplyNormalisesSetterValues) {
   e->set_meteor_count(3);
   ASSERT_TRUE(e->initialisieren(options()));
   struct tcase {
-    void (*set)(tkonfiguration&);
-    bool (*holds)(const tkonfiguration&);
+    void (*set)(tconfig_members&);
+    bool (*holds)(const tconfig_members&);
   };
   const tcase cases[] = {
-      {[](tkonfiguration& k) { k.spiegelung = 0; }, [](const tkonfiguration& k) { return k.spiegelung == 1; }},
-      {[](tkonfiguration& k) { k.spiegelung = -1; }, [](const tkonfiguration& k) { return k.spiegelung == -1; }},
-      {[](tkonfiguration& k) { k.nmeteor = 5; }, [](const tkonfiguration& k) { return k.nmeteor == 0; }},
-      {[](tkonfiguration& k) { k.nmeteor = 3; }, [](const tkonfiguration& k) { return k.nmeteor == 3; }},
-      {[](tkonfiguration& k) { k.useaberrat = true; }, [](const tkonfiguration& k) { return !k.useaberrat; }},
-      {[](tkonfiguration& k) { k.ppm = true; }, [](const tkonfiguration& k) { return !k.ppm; }},
-      {[](tkonfiguration& k) { k.drehwinkel = -90; }, [](const tkonfiguration& k) { return k.drehwinkel == 270; }},
-      {[](tkonfiguration& k) { k.theorie.planet_theory = 1; },
-       [](const tkonfiguration& k) { return k.theorie.planet_theory == 0; }},
-      {[](tkonfiguration& k) { k.kartengroesse = 5000; },
-       [](const tkonfiguration& k) { return k.kartengroesse == 1430; }},
+      {[](tconfig_members& k) { k.spiegelung = 0; }, [](const tconfig_members& k) { return k.spiegelung == 1; }},
+      {[](tconfig_members& k) { k.spiegelung = -1; }, [](const tconfig_members& k) { return k.spiegelung == -1; }},
+      {[](tconfig_members& k) { k.nmeteor = 5; }, [](const tconfig_members& k) { return k.nmeteor == 0; }},
+      {[](tconfig_members& k) { k.nmeteor = 3; }, [](const tconfig_members& k) { return k.nmeteor == 3; }},
+      {[](tconfig_members& k) { k.useaberrat = true; }, [](const tconfig_members& k) { return !k.useaberrat; }},
+      {[](tconfig_members& k) { k.ppm = true; }, [](const tconfig_members& k) { return !k.ppm; }},
+      {[](tconfig_members& k) { k.drehwinkel = -90; }, [](const tconfig_members& k) { return k.drehwinkel == 270; }},
+      {[](tconfig_members& k) { k.theorie.planet_theory = 1; },
+       [](const tconfig_members& k) { return k.theorie.planet_theory == 0; }},
+      {[](tconfig_members& k) { k.kartengroesse = 5000; },
+       [](const tconfig_members& k) { return k.kartengroesse == 1430; }},
   };
   for (const auto& c : cases) {
-    tkonfiguration k = e->captured();
+    tconfig_members k = e->captured();
     c.set(k);
     e->apply(k);
-    EXPECT_TRUE(c.holds(e->konfig()));
+    EXPECT_TRUE(c.holds(e->config()));
   }
 }
 

@@ -41,14 +41,14 @@ TEST_F(EngineTest, GraphicRecoveryRebuildsWithTheNewMaximum) {
   e->add_component(std::move(rec));
   ASSERT_TRUE(e->initialisieren(options()));
   e->first_paint();
-  e->konfig().grenzgroessesterne = 900;  // above "Level" 60 × 10
+  e->config().grenzgroessesterne = 900;  // above "Level" 60 × 10
   log.clear();
   e->grafikNeuAnlegen(2000, e->max_chart_size());
   EXPECT_EQ(log, (std::vector<std::string>{"prepare", "recreate", "positions", "draw"}));
   EXPECT_EQ(e->max_chart_size(), 2000);
   EXPECT_EQ(e->bitmap().width(), 2022);
   EXPECT_EQ(e->settings().grafikgroesse, 2000);
-  EXPECT_EQ(e->konfig().grenzgroessesterne, 600);
+  EXPECT_EQ(e->config().grenzgroessesterne, 600);
 }
 
 TEST_F(EngineTest, SuspendedCalculationKeepsTheChartButNotTheStatusLine) {
@@ -62,7 +62,7 @@ TEST_F(EngineTest, SuspendedCalculationKeepsTheChartButNotTheStatusLine) {
   int status_updates = 0;
   e->on_status = [&] { ++status_updates; };
 
-  e->toggle_berechnung();
+  e->toggle_calculation();
   EXPECT_FALSE(e->flags().berechnungein);
   log.clear();
   e->zeitort().local_time = 3.0;
@@ -73,7 +73,7 @@ TEST_F(EngineTest, SuspendedCalculationKeepsTheChartButNotTheStatusLine) {
   EXPECT_GT(status_updates, 0);
   EXPECT_NE(e->statuszeile().datum.find("02:00:00 UT"), std::string::npos) << e->statuszeile().datum;
 
-  e->toggle_berechnung();
+  e->toggle_calculation();
   EXPECT_EQ(log, (std::vector<std::string>{"prepare", "positions", "draw"}));
 }
 
@@ -102,12 +102,12 @@ TEST_F(EngineTest, UndoKeepsTwoSnapshotsAfterTheStartPhase) {
   EXPECT_EQ(e->undo().count(), 0u);
   e->first_paint();
   for (int i = 0; i < 4; ++i) {
-    e->konfig().drehwinkel = 10 * i;
+    e->config().drehwinkel = 10 * i;
     e->flags().bildneu = true;
     e->zyklus();
   }
   ASSERT_EQ(e->undo().count(), 2u);
-  tkonfiguration last;
+  tconfig_members last;
   ASSERT_TRUE(decode_record(e->undo().last().record(), last).ok());
   EXPECT_EQ(last.drehwinkel, 30);
   EXPECT_EQ(e->history().count(), 0u);
@@ -136,8 +136,8 @@ TEST_F(EngineTest, StatusLineShowsDatePlaceAndTheories) {
   EXPECT_EQ(s.mondtheorie, "Brown");
   EXPECT_EQ(s.grenzgroesse, "5.0 mag");
   EXPECT_TRUE(s.koordinaten.empty());
-  e->konfig().kartenart = 204;
-  e->konfig().grenzgroessesao = 1095;
+  e->config().kartenart = 204;
+  e->config().grenzgroessesao = 1095;
   s = e->statuszeile();
   EXPECT_EQ(s.koordinaten, "RA: 12h00m Dk: 0.0° 30.0°");
   EXPECT_EQ(s.grenzgroesse, "10.9 mag");
@@ -151,12 +151,12 @@ TEST_F(EngineTest, AnIdentifiedLibrarySelectsItsTheoryAtTheStart) {
   auto e = make();
   ASSERT_TRUE(e->initialisieren(options()));
   EXPECT_TRUE(e->library_usability().plantheod);
-  EXPECT_EQ(e->konfig().theorie.planet_theory, theorie_vsop87d);
+  EXPECT_EQ(e->config().theorie.planet_theory, theorie_vsop87d);
   EXPECT_EQ(e->statuszeile().planetentheorie, "VSOP87 D");
-  tkonfiguration k = e->captured();
+  tconfig_members k = e->captured();
   k.theorie.planet_theory = theorie_vsop87c;  // its library did not answer
   e->apply(k);
-  EXPECT_EQ(e->konfig().theorie.planet_theory, theorie_eigen);
+  EXPECT_EQ(e->config().theorie.planet_theory, theorie_eigen);
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ TEST_F(EngineTest, StartUpDefaultsClockDateAndFirstDraw) {
   ASSERT_TRUE(e->initialisieren(options()));
   EXPECT_TRUE(e->flags().initialisiert);
   EXPECT_TRUE(e->flags().startphase);
-  EXPECT_EQ(e->datenverzeichnis(), data);
+  EXPECT_EQ(e->data_directory(), data);
   EXPECT_EQ(e->zeitort().year, 2024);
   EXPECT_EQ(e->zeitort().month, 3);
   EXPECT_DOUBLE_EQ(e->zeitort().local_time, 21.5);
   EXPECT_DOUBLE_EQ(e->zeitort().ut, 20.5);
   EXPECT_EQ(e->zeitort().place_name, "Kassel");
-  EXPECT_EQ(e->konfig().kartenart, 200);
+  EXPECT_EQ(e->config().kartenart, 200);
   EXPECT_EQ(e->max_chart_size(), 1430);  // 1200 raised to screen width + 150
-  EXPECT_EQ(e->konfig().kartengroesse, 1250);
+  EXPECT_EQ(e->config().kartengroesse, 1250);
   EXPECT_EQ(e->bitmap().width(), 1452);
-  EXPECT_EQ(e->konfig().labeldateiname, (data / "lables.sdl").string());
+  EXPECT_EQ(e->config().labeldateiname, (data / "lables.sdl").string());
   EXPECT_EQ(e->caption(), "Sidaro 3.0");
   EXPECT_EQ(e->undo().count(), 0u) << "no snapshots in the start phase";
   EXPECT_FALSE(e->flags().positionenneu || e->flags().bildneu);
@@ -80,7 +80,7 @@ TEST_F(EngineTest, HeadlessStartAsksNothingAndWritesNoSettings) {
 
 // A configuration file with a date, a chart kind and a star limit of its own.
 void write_start_configuration(const std::filesystem::path& path, int kind, int year) {
-  tkonfiguration k;
+  tconfig_members k;
   k.zeitort.year = year;
   k.kartenart = kind;
   k.grenzgroessesterne = 430;
@@ -109,7 +109,7 @@ TEST_F(EngineTest, StartConfigurationDateAndChartKindRules) {
     write_start_configuration(data / c.file, c.kind, 1999);
     auto e = make();
     ASSERT_TRUE(e->initialisieren(options()));
-    EXPECT_EQ(e->konfig().kartenart, c.expected_kind) << c.ini;
+    EXPECT_EQ(e->config().kartenart, c.expected_kind) << c.ini;
     EXPECT_EQ(e->zeitort().year, c.expected_year) << c.ini;
   }
 }
@@ -122,16 +122,16 @@ TEST_F(EngineTest, StarLimitOfTheStartNeverReachesASavedFile) {
   ASSERT_TRUE(e->initialisieren(options(true)));
   e->first_show();
   e->first_paint();
-  EXPECT_EQ(e->konfig().grenzgroessesterne, 430);
-  EXPECT_LT(e->sternauswahl().letzte_grenze_sterne, 430) << "the first draw builds the selection";
+  EXPECT_EQ(e->config().grenzgroessesterne, 430);
+  EXPECT_LT(e->star_selection().last_star_limit, 430) << "the first draw builds the selection";
   e->zyklus();
   ASSERT_TRUE(e->save_configuration(dir / "saved.kcf"));
   e->beenden();
   for (const auto& p : {dir / "saved.kcf", data / "autoexec.kcf"}) {
-    tkonfiguration k;
+    tconfig_members k;
     const tconfig_load r = read_config_file(p, k, messages);
     ASSERT_EQ(r.status, tconfig_read::ok);
-    EXPECT_EQ(r.konfiguration.grenzgroessesterne, 430) << p;
+    EXPECT_EQ(r.config_record.grenzgroessesterne, 430) << p;
   }
   EXPECT_EQ(e->history().count(), 1u);
 }

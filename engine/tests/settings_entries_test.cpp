@@ -62,7 +62,7 @@ TEST(AnimationEntries, IntervalLabelInSeconds) {
 }
 
 TEST(TrackOptions, ChoicesMapOntoTheLabelFlags) {
-  tbahndatei b;
+  ttrack_file_settings b;
   EXPECT_EQ(name_choice(b), 1);
   EXPECT_EQ(date_choice(b), 2);
   for (int choice = 0; choice < 3; ++choice) {

@@ -20,7 +20,7 @@ class SkyChart : public testing::SharedSkyEngine<> {
   void SetUp() override {
     ASSERT_TRUE(sky_->ok());
     ASSERT_NE(sky_->catalogue(), nullptr);
-    tkonfiguration& k = sky_->k();
+    tconfig_members& k = sky_->k();
     k.kartenart = 200;
     k.kartenunterart = 0;
     k.drehwinkel = 0;
@@ -101,11 +101,11 @@ TEST_F(SkyChart, EveryChartKindIsDrawn) {
 }
 
 TEST_F(SkyChart, ZoomChartOnThePleiadesDrawsZoneStarsWithTheirPixels) {
-  if (!sky_->engine().datenbestand().sao && !sky_->engine().datenbestand().ppm) {
+  if (!sky_->engine().optional_data().sao && !sky_->engine().optional_data().ppm) {
     GTEST_SKIP() << "no zone catalogues in the data directory";
   }
   sky_->set(kKassel, 2024, 1, 15, 22.0);
-  tkonfiguration& k = sky_->k();
+  tconfig_members& k = sky_->k();
   k.kartenart = 204;
   k.zoomkarte = {56.75, 24.12, 2.0};
   sky_->draw("zoom_pleiades");
@@ -126,7 +126,7 @@ TEST_F(SkyChart, ZoomChartOnThePleiadesDrawsZoneStarsWithTheirPixels) {
 
 TEST_F(SkyChart, ZoomChartOnOrion) {
   sky_->set(kKassel, 2024, 1, 15, 22.0);
-  tkonfiguration& k = sky_->k();
+  tconfig_members& k = sky_->k();
   k.kartenart = 204;
   k.zoomkarte = {83.8, -1.0, 10.0};
   sky_->draw("zoom_orion");

@@ -67,7 +67,7 @@ class SkyEngine {
 
   bool ok() const { return ok_; }
   tengine& engine() { return *engine_; }
-  tkonfiguration& k() { return engine_->konfig(); }
+  tconfig_members& k() { return engine_->config(); }
   tsky_chart_component& chart() { return *sky_chart(*engine_); }
   tstars* catalogue() { return tsky_chart_component::catalogue(*engine_); }
   /// With the bodies component only.
@@ -88,7 +88,7 @@ class SkyEngine {
   }
   /// A zoom chart of radius ρ centred on a body of the current instant.
   void zoom_on(int body, double radius) {
-    const tkoerperdaten& d = bodies().bodies()[body];
+    const tbody_drawing_data& d = bodies().bodies()[body];
     k().kartenart = 204;
     k().kartenunterart = 0;
     k().zoomkarte = {d.ra, d.dec, radius};
@@ -98,7 +98,7 @@ class SkyEngine {
     engine_->flags().positionenneu = true;
     engine_->flags().bildneu = true;
     engine_->zyklus();
-    const int d = engine_->konfig().kartengroesse;
+    const int d = engine_->config().kartengroesse;
     if (wants_png(png_name)) save_png(engine_->bitmap().copy(0, 0, d, d), png_name);
     return engine_->bitmap();
   }

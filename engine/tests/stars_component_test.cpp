@@ -173,7 +173,7 @@ TEST_F(StarsComponent, TheLoadingLevelIsLimitedToWhatTheFileHolds) {
   // Both stars are brighter than 5.0: the lowest level holds the whole file.
   EXPECT_EQ(e->settings().level, 50);
   EXPECT_EQ(stars_component(*e)->stars()->stars().size(), 2u);
-  EXPECT_LE(e->konfig().grenzgroessesterne, 500);
+  EXPECT_LE(e->config().grenzgroessesterne, 500);
 }
 
 }  // namespace
@@ -194,19 +194,19 @@ TEST_F(StarsComponent, TheZoomChartTakesItsStarsFromTheOnlyZoneCatalogueInstalle
   auto e = started(ok);
   ASSERT_TRUE(ok);
   tstars_component* c = stars_component(*e);
-  e->konfig().kartenart = 204;
-  e->konfig().zoomkarte = {97.5, 25.0, 5.0};
+  e->config().kartenart = 204;
+  e->config().zoomkarte = {97.5, 25.0, 5.0};
   e->flags().positionenneu = true;
   e->zyklus();
   EXPECT_TRUE(c->zone_catalogue_in_use());
   const tzone_request r = tstars_component::zone_request(*e);
   EXPECT_EQ(r.catalogue, tzone_catalogue::ppm);
   EXPECT_EQ(r.map.radius, 5.0);
-  EXPECT_EQ(r.limit, e->konfig().grenzgroessesao);
+  EXPECT_EQ(r.limit, e->config().grenzgroessesao);
   EXPECT_EQ(ReadZoneStars(c->zone_stars(), r, e->zeitort()).stars, 1u);
   EXPECT_EQ(c->zone_stars()[0].designation, "4711");
   // A zoom chart wider than the threshold uses the main star file.
-  e->konfig().zoomkarte[2] = 40.0;
+  e->config().zoomkarte[2] = 40.0;
   e->flags().positionenneu = true;
   e->zyklus();
   EXPECT_FALSE(c->zone_catalogue_in_use());

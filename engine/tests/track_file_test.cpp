@@ -14,15 +14,15 @@
 namespace sdro {
 namespace {
 
-tbahnliste sample_track() {
-  tbahnliste t;
+ttrack_list sample_track() {
+  ttrack_list t;
   add_track_point(t, {"Mars", 123.456789, -23.5, 2027, 2461400.5});
   add_track_point(t, {"Mond", 0.000001, 89.9, 2027, 2461400.5});
   add_track_point(t, {"Ceres äö", 359.999, -89.25, -50, 2461402.75});
   return t;
 }
 
-void expect_same(const tbahnliste& a, const tbahnliste& b, double angle_tolerance) {
+void expect_same(const ttrack_list& a, const ttrack_list& b, double angle_tolerance) {
   ASSERT_EQ(a.count(), b.count());
   for (std::size_t i = 0; i < a.count(); ++i) {
     const tplanetenbahnsatz& p = *a.object(i);
@@ -45,10 +45,10 @@ TEST(TrackFile, FormatByExtensionInAnyCase) {
 }
 
 TEST(TrackFile, TextRoundTrip) {
-  const tbahnliste t = sample_track();
+  const ttrack_list t = sample_track();
   const std::string text = orb_text(t);
   EXPECT_NE(text.find("123.456789;-23.500000;Mars;  2027;2461400.5000\r\n"), std::string::npos);
-  tbahnliste back;
+  ttrack_list back;
   ASSERT_TRUE(read_orb(text, back));
   expect_same(t, back, 1e-6);
 }
@@ -62,7 +62,7 @@ TEST(TrackFile, TextLinesThatAreNotPointsAreSkipped) {
       "10.5;95.0;Venus;2000;2451545.0\n"         // declination out of range
       "nan;20.0;Venus;2000;2451545.0\n"
       "11.5;21.25;Venus;2000;2451546.0";         // no line end
-  tbahnliste t;
+  ttrack_list t;
   ASSERT_TRUE(read_orb(text, t));
   ASSERT_EQ(t.count(), 2u);
   EXPECT_EQ(t.object(0)->name, "Venus");
@@ -71,7 +71,7 @@ TEST(TrackFile, TextLinesThatAreNotPointsAreSkipped) {
 }
 
 TEST(TrackFile, TextWithoutAPointLeavesTheTrackAlone) {
-  tbahnliste t = sample_track();
+  ttrack_list t = sample_track();
   EXPECT_FALSE(read_orb(":only\n\nx;y;z\n", t));
   EXPECT_FALSE(read_orb(std::string("\0\1\2\3", 4), t));
   EXPECT_EQ(t.count(), 3u);
@@ -84,17 +84,17 @@ class SorFile : public ::testing::Test {
     k_.grenzgroessesterne = 420;
     bytes_ = sor_bytes(encode_record(k_), sample_track());
   }
-  tkonfiguration k_;
+  tconfig_members k_;
   std::string bytes_;
 };
 
 TEST_F(SorFile, RoundTrip) {
   ASSERT_EQ(bytes_.size(), kConfigFileSize + 3 * kSorPointSize);
-  const tkonfiguration current;
+  const tconfig_members current;
   const tsor_contents c = read_sor(bytes_ + "xyz", current);  // a partial point is not counted
   ASSERT_EQ(c.status, tsor_status::ok);
-  EXPECT_EQ(c.konfiguration.kartenart, 206);
-  EXPECT_EQ(c.konfiguration.grenzgroessesterne, 420);
+  EXPECT_EQ(c.config_record.kartenart, 206);
+  EXPECT_EQ(c.config_record.grenzgroessesterne, 420);
   expect_same(sample_track(), c.track, 2e-5);  // single precision
 }
 
@@ -130,7 +130,7 @@ TEST_F(SorFile, DamagedFilesAreRefusedWhole) {
   for (const tcase& c : cases) {
     std::string b = bytes_;
     c.damage(b);
-    tkonfiguration current;
+    tconfig_members current;
     current.kartenart = 204;
     const tsor_contents read = read_sor(b, current);
     EXPECT_EQ(read.status, c.status) << c.what;

@@ -37,12 +37,12 @@ class TrackSession : public testing::SharedSkyEngine<testing::kWithBodies> {
     sky_->messages().clear();
   }
   void TearDown() override {
-    sky_->engine().set_bahndatei_offen(false);
+    sky_->engine().set_track_file_open(false);
     sky_->bodies().track().clear();
     sky_->k() = saved_;
   }
   tengine& e() { return sky_->engine(); }
-  tbahnliste& track() { return sky_->bodies().track(); }
+  ttrack_list& track() { return sky_->bodies().track(); }
   void add_points() {
     add_track_point(track(), {"Mars", 100.0, 20.0, 2024, 2460325.5});
     add_track_point(track(), {"Venus", 101.0, 21.0, 2024, 2460326.5});
@@ -50,7 +50,7 @@ class TrackSession : public testing::SharedSkyEngine<testing::kWithBodies> {
   }
 
   LanguageScope german_{german};
-  tkonfiguration saved_;
+  tconfig_members saved_;
   testing::tfolder tracks_{"tracks"};
   const fs::path folder_ = tracks_.path();
   tdialogs dialogs_;

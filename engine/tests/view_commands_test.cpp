@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "astro/language.h"
 #include "engine/components/sky_chart_component.h"
 #include "chart/view_commands.h"
@@ -14,11 +14,11 @@ namespace sdro {
 namespace {
 
 TEST(ViewCommands, DirectionsTurnsAndMirrorChangeThePositions) {
-  tkonfiguration k;
-  EXPECT_TRUE(set_view_direction(k, blick_ost).positionenneu);
+  tconfig_members k;
+  EXPECT_TRUE(set_view_direction(k, view_east).positionenneu);
   EXPECT_EQ(k.drehwinkel, 90);
   EXPECT_EQ(rotate_choice_of(k.drehwinkel), 2);  // "Ost" ticked
-  set_view_direction(k, blick_nord);
+  set_view_direction(k, view_north);
   EXPECT_EQ(k.drehwinkel, 180);
   k.drehwinkel = 350;
   turn_chart(k, 15);
@@ -41,7 +41,7 @@ TEST(ViewCommands, RotateDialogChoices) {
   EXPECT_EQ(rotate_degrees_of(kRotateChoiceOther, 17), 17);
   EXPECT_EQ(rotate_choice_of(17), kRotateChoiceOther);
   EXPECT_EQ(rotate_choice_of(360), 0);
-  tkonfiguration k;
+  tconfig_members k;
   set_rotation(k, 360);
   EXPECT_EQ(k.drehwinkel, 0);
 }
@@ -51,7 +51,7 @@ TEST(ViewCommands, ZoomMenuAndEnteringTheZoomChart) {
   for (int i = 0; i < kZoomMenuCount; ++i) EXPECT_EQ(zoom_menu_radius(i), radii[i]);
   EXPECT_EQ(zoom_menu_caption(0), "0,5°");
   EXPECT_EQ(zoom_menu_caption(9), "90°");
-  tkonfiguration k;
+  tconfig_members k;
   k.kartenunterart = 1;
   zoom_to(k, 400.0, -95.0, 0.1, 1280, 1200);
   EXPECT_EQ(k.kartenart, 204);
@@ -107,7 +107,7 @@ TEST(ViewCommands, ZoomDialogFields) {
 }
 
 TEST(ViewCommands, OverviewCentre) {
-  tkonfiguration k;
+  tconfig_members k;
   k.uebersichtzentrum = 0;
   EXPECT_EQ(overview_centre_hours(k.uebersichtzentrum), 12);
   shift_overview(k, 15);
@@ -123,7 +123,7 @@ TEST(ViewCommands, OverviewCentre) {
 }
 
 TEST(ViewCommands, MoreAndFewerStarsInHalfMagnitudes) {
-  tkonfiguration k;
+  tconfig_members k;
   k.grenzgroessesterne = 500;
   auto c = more_stars(k, 60, 500);
   ASSERT_TRUE(c);

@@ -68,7 +68,7 @@ TEST(Viewport, MouseCoordinatesText) {
   o.sidereal_time = 6.0;
   o.sin_latitude = 0.0;  // on the equator
   o.cos_latitude = 1.0;
-  const tprojektion p = tprojektion::horizon(make_viewport(1170, 1200, 1, 0), o);
+  const tprojection p = tprojection::horizon(make_viewport(1170, 1200, 1, 0), o);
   EXPECT_EQ(mouse_coordinates_text(p, p.viewport().c, p.viewport().c, azimutSued),
             "RA: 6h00.0m Dk: 0.0°  h: 90.0°  az: 90.0°");
   EXPECT_EQ(mouse_coordinates_text(p, 2, 2, azimutSued), "");  // outside the horizon
@@ -77,7 +77,7 @@ TEST(Viewport, MouseCoordinatesText) {
   EXPECT_NE(south.find("h: 45.0°"), std::string::npos) << south;
   EXPECT_NE(south.find("az: 179.9°"), std::string::npos) << south;
   LanguageScope english(sdro::english);
-  const tprojektion north = tprojektion::north(make_viewport(1170, 1200, 1, 0), 0);
+  const tprojection north = tprojection::north(make_viewport(1170, 1200, 1, 0), 0);
   EXPECT_EQ(mouse_coordinates_text(north, 585, 585 + 292, azimutSued), "RA: 0h00.0m Dec: 45.0°");
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using sdro::testing::fresh_folder;
 
-std::string valid_file() { return config_file_bytes(encode_record(default_konfiguration())); }
+std::string valid_file() { return config_file_bytes(encode_record(default_config_members())); }
 
 TEST(ConfigFile, HeaderIsTheLengthPrefixedIdentification) {
   const std::string f = valid_file();
@@ -44,7 +44,7 @@ TEST(ConfigFile, ForeignOrShortFilesAreRejectedWithTheMessage) {
     const auto path = dir / "bad.kcf";
     ASSERT_TRUE(write_file_atomically(path, c.bytes));
     tscripted_messages messages;
-    tkonfiguration current;
+    tconfig_members current;
     current.kartenart = 204;
     const tconfig_load r = read_config_file(path, current, messages);
     EXPECT_EQ(r.status, tconfig_read::foreign) << c.what;
@@ -60,14 +60,14 @@ TEST(ConfigFile, InsignificantHeaderBytesAndTrailingBytesAreAccepted) {
   for (std::size_t i = 29; i < 33; ++i) f[i] = 'Z';
   ASSERT_TRUE(write_file_atomically(dir / "a.kcf", f + "trailing"));
   tscripted_messages messages;
-  const tconfig_load r = read_config_file(dir / "a.kcf", default_konfiguration(), messages);
+  const tconfig_load r = read_config_file(dir / "a.kcf", default_config_members(), messages);
   EXPECT_EQ(r.status, tconfig_read::ok);
   EXPECT_TRUE(messages.records().empty());
 }
 
 TEST(ConfigFile, MissingFileFailsSilently) {
   tscripted_messages messages;
-  const tconfig_load r = read_config_file(fresh_folder() / "none.kcf", default_konfiguration(), messages);
+  const tconfig_load r = read_config_file(fresh_folder() / "none.kcf", default_config_members(), messages);
   EXPECT_EQ(r.status, tconfig_read::missing);
   EXPECT_TRUE(messages.records().empty());
 }
@@ -79,7 +79,7 @@ TEST(ConfigFile, DamagedFieldIsNamedInTheMessage) {
   ASSERT_TRUE(write_file_atomically(dir / "d.kcf", f));
   tscripted_messages messages;
   LanguageScope english_texts(english);
-  const tconfig_load r = read_config_file(dir / "d.kcf", default_konfiguration(), messages);
+  const tconfig_load r = read_config_file(dir / "d.kcf", default_config_members(), messages);
   EXPECT_EQ(r.status, tconfig_read::damaged);
   EXPECT_TRUE(messages.contains("\"gradnetzkoerper\" is out of range"));
   EXPECT_TRUE(messages.contains("42"));
@@ -90,7 +90,7 @@ TEST(ConfigFile, WriteReplacesWholeFileOrReportsTheName) {
   const auto path = dir / "sdro.kcf";
   ASSERT_TRUE(write_file_atomically(path, std::string(20000, 'q')));
   tscripted_messages messages;
-  const std::string record = encode_record(default_konfiguration());
+  const std::string record = encode_record(default_config_members());
   ASSERT_TRUE(write_config_file(path, record, messages));
   EXPECT_EQ(*read_whole_file(path), config_file_bytes(record));
 

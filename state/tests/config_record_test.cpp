@@ -55,7 +55,7 @@ TEST(ConfigRecord, LayoutFitsTheRecordWithoutOverlaps) {
 }
 
 TEST(ConfigRecord, DefaultsAreStoredAtTheirOffsets) {
-  const std::string r = encode_record(default_konfiguration());
+  const std::string r = encode_record(default_config_members());
   ASSERT_EQ(r.size(), kRecordSize);
   EXPECT_EQ(i32_at(r, 0), 1);              // day
   EXPECT_EQ(i32_at(r, 8), 2000);           // year
@@ -102,8 +102,8 @@ TEST(ConfigRecord, DefaultsAreStoredAtTheirOffsets) {
   }
 }
 
-tkonfiguration unusual() {
-  tkonfiguration k;
+tconfig_members unusual() {
+  tconfig_members k;
   k.zeitort.place_name = "Zürich Straße";
   k.zeitort.year = -4712;
   k.zeitort.longitude = 179.5;
@@ -130,13 +130,13 @@ tkonfiguration unusual() {
 }
 
 TEST(ConfigRecord, DecodeThenEncodeReproducesEveryByte) {
-  for (const tkonfiguration& k : {default_konfiguration(), unusual()}) {
+  for (const tconfig_members& k : {default_config_members(), unusual()}) {
     const std::string first = encode_record(k);
-    tkonfiguration back;
+    tconfig_members back;
     ASSERT_TRUE(decode_record(first, back).ok());
     EXPECT_EQ(encode_record(back), first);
   }
-  tkonfiguration back;
+  tconfig_members back;
   ASSERT_TRUE(decode_record(encode_record(unusual()), back).ok());
   EXPECT_EQ(back.zeitort.place_name, "Zürich Straße");
   EXPECT_EQ(back.ort_dateiname, "/daten/Orte ä.csv");
@@ -174,7 +174,7 @@ TEST(ConfigRecord, AFieldOutOfRangeRejectsTheWholeRecord) {
   for (const auto& c : cases) {
     std::string r = encode_record(unusual());
     c.damage(r);
-    tkonfiguration into;
+    tconfig_members into;
     into.grenzgroessesterne = 777;
     const trecord_check check = decode_record(r, into);
     EXPECT_EQ(check.field, c.field);
@@ -184,10 +184,10 @@ TEST(ConfigRecord, AFieldOutOfRangeRejectsTheWholeRecord) {
 }
 
 TEST(ConfigRecord, TextBuffersWithoutTerminatorAreCut) {
-  std::string r = encode_record(default_konfiguration());
+  std::string r = encode_record(default_config_members());
   r.replace(1024, 256, std::string(256, 'x'));
   r.replace(8468 + 8, 256, std::string(256, 'y'));
-  tkonfiguration k;
+  tconfig_members k;
   ASSERT_TRUE(decode_record(r, k).ok());
   EXPECT_EQ(k.ort_dateiname, std::string(255, 'x'));
   EXPECT_EQ(k.schriften[0].name, std::string(255, 'y'));
@@ -195,7 +195,7 @@ TEST(ConfigRecord, TextBuffersWithoutTerminatorAreCut) {
 }
 
 TEST(ConfigRecord, SatelliteSelectionIsBounded) {
-  tkonfiguration k;
+  tconfig_members k;
   select_satellite(k, 1299, false);
   select_satellite(k, 1300, false);
   select_satellite(k, -1, false);

@@ -93,7 +93,7 @@ TEST(Settings, WrittenKeysReadBackAndWindowPlaceOnlyWhenNotMaximised) {
   s.maximized = false;
   s.x = 40;
   write_settings(ini, s);
-  theimatort home;
+  thome_place home;
   home.name = "Wien, Österreich";
   home.longitude = -16.37;
   home.height = 20000;  // any place the dialogs accept survives the file

@@ -81,9 +81,9 @@ tanimation_window* add_animation_commands(TKyr5Main& w) {
   tanimator& anim = aw->animator();
   ttrack_session& session = aw->session();
 
-  const auto not_real_time = [&e] { return !e.konfig().echtzeit; };
+  const auto not_real_time = [&e] { return !e.config().echtzeit; };
   const auto may_start = [&anim] { return anim.may_start(); };
-  const auto track_commands = [&e] { return e.konfig().kartenart != 210 && e.konfig().kartenart != 211; };
+  const auto track_commands = [&e] { return e.config().kartenart != 210 && e.config().kartenart != 211; };
   const auto with_track = [&e, track_commands] { return track_commands() && e.flags().bahndateioffen; };
 
   // --- "&Datei": the orbit-track files ------------------------------------------------
@@ -123,7 +123,7 @@ tanimation_window* add_animation_commands(TKyr5Main& w) {
   t.add(tmenu::zeit_und_ort, {{"&Animation ein", "&Animation on"}, QKeySequence(Qt::Key_F9), [&anim] { anim.start(false); }, may_start, {}, true});
   QAction* real_time = t.add(tmenu::zeit_und_ort, {{"&Echtzeit", "&Real Time Mode"}, QKeySequence(Qt::CTRL | Qt::Key_F9), [aw] { aw->toggle_real_time(); },
                                                    [&e] { return e.flags().berechnungein && !e.flags().animationlaeuft; },
-                                                   [&e] { return e.konfig().echtzeit; }});
+                                                   [&e] { return e.config().echtzeit; }});
   QObject::connect(t.menu(tmenu::zeit_und_ort), &QMenu::aboutToShow, aw, [aw, real_time, &e] {
     real_time->setVisible(e.flags().berechnungein && !e.flags().animationlaeuft);
     aw->refresh_captions();
@@ -145,7 +145,7 @@ tanimation_window* add_animation_commands(TKyr5Main& w) {
   t.add_tool(bar, {{"Animation ein", "Animation on"}, {}, [&anim] { anim.start(false); }, may_start}, icon(ticon::run_forward));
   t.add_tool(bar, {{"Einstellungen für Animationen", "Settings for Animations"}, {}, [aw] { aw->show_settings(); }}, icon(ticon::settings));
   t.add_tool(bar, {{"Himmelsanblick in Echtzeit", "Sky in Real Time"}, {}, [aw] { aw->toggle_real_time(); },
-                   [&e] { return e.flags().berechnungein && !e.flags().animationlaeuft; }, [&e] { return e.konfig().echtzeit; }},
+                   [&e] { return e.flags().berechnungein && !e.flags().animationlaeuft; }, [&e] { return e.config().echtzeit; }},
              icon(ticon::real_time));
 
   // --- the window -----------------------------------------------------------------------------

@@ -113,7 +113,7 @@ std::optional<std::filesystem::path> tanimation_window::save_name(const std::str
 
 void tanimation_window::toggle_real_time() {
   tengine& e = window_.engine();
-  tkonfiguration& k = e.konfig();
+  tconfig_members& k = e.config();
   k.echtzeit = !k.echtzeit;
   clear_satellite_track(window_);
   window_.show_clock_panel(!k.echtzeit);
@@ -129,19 +129,19 @@ void tanimation_window::toggle_real_time() {
 
 void tanimation_window::show_settings() {
   tengine& e = window_.engine();
-  TTimerform dialog(e.konfig().animation, animator_.running(), window_.messages(), &window_);
+  TTimerform dialog(e.config().animation, animator_.running(), window_.messages(), &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   tanimation a = dialog.result();
-  a.startzeit = e.konfig().animation.startzeit;  // the running animation's start stays
-  e.konfig().animation = a;
+  a.startzeit = e.config().animation.startzeit;  // the running animation's start stays
+  e.config().animation = a;
   animator_.settings_changed();
 }
 
 void tanimation_window::show_track_options() {
   tengine& e = window_.engine();
-  TObjekteBahndatei dialog(e.konfig().bahndatei, &window_);
+  TObjekteBahndatei dialog(e.config().bahndatei, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
-  e.konfig().bahndatei = dialog.result();
+  e.config().bahndatei = dialog.result();
   e.flags().bildneu = true;
   window_.run_cycle();
 }

@@ -55,7 +55,7 @@ class tanimation_window final : public QObject, public tanimation_view, public t
 
   TKyr5Main& window_;
   tanimator animator_;
-  tbahnliste own_track_;  ///< stands in when the engine draws no bodies
+  ttrack_list own_track_;  ///< stands in when the engine draws no bodies
   ttrack_session session_;
   QTimer* timer_ = nullptr;
   QTimer* clock_ = nullptr;  ///< the system-time display of the real-time mode

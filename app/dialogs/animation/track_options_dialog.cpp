@@ -29,7 +29,7 @@ constexpr tbitext kObjects[12] = {
 
 }  // namespace
 
-TObjekteBahndatei::TObjekteBahndatei(const tbahndatei& settings, QWidget* parent)
+TObjekteBahndatei::TObjekteBahndatei(const ttrack_file_settings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
   setWindowTitle(t("Einstellungen für Bahndateien", "Settings for Orbit Files"));
   auto* layout = new QVBoxLayout(this);
@@ -75,8 +75,8 @@ TObjekteBahndatei::TObjekteBahndatei(const tbahndatei& settings, QWidget* parent
   layout->addWidget(buttons);
 }
 
-tbahndatei TObjekteBahndatei::result() const {
-  tbahndatei b = settings_;
+ttrack_file_settings TObjekteBahndatei::result() const {
+  ttrack_file_settings b = settings_;
   for (int i = 0; i < 12; ++i) b.objekte[i] = objekte_[i]->isChecked();
   set_name_choice(b, name_->currentIndex());
   set_date_choice(b, datum_->currentIndex());

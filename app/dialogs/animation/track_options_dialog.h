@@ -19,10 +19,10 @@ namespace sdro {
 class TObjekteBahndatei : public QDialog {
   Q_OBJECT
  public:
-  explicit TObjekteBahndatei(const tbahndatei& settings, QWidget* parent = nullptr);
+  explicit TObjekteBahndatei(const ttrack_file_settings& settings, QWidget* parent = nullptr);
 
   /// The settings as the dialog shows them.
-  tbahndatei result() const;
+  ttrack_file_settings result() const;
   QCheckBox* object(int slot) const { return objekte_[slot]; }
   QComboBox* name_choice() const { return name_; }
   QComboBox* date_choice() const { return datum_; }
@@ -30,7 +30,7 @@ class TObjekteBahndatei : public QDialog {
   QSpinBox* interval() const { return intervall_; }
 
  private:
-  tbahndatei settings_;
+  ttrack_file_settings settings_;
   std::array<QCheckBox*, 12> objekte_{};
   QComboBox* name_ = nullptr;
   QComboBox* datum_ = nullptr;

@@ -61,9 +61,9 @@ void choose_deep_sky(TKyr5Main& w) {
 
 void search_zone_catalogue(TKyr5Main& w) {
   tengine& e = w.engine();
-  const tdatenbestand& files = e.datenbestand();
-  const tzone_catalogue catalogue = chosen_zone_catalogue(e.konfig().ppm, files.sao, files.ppm);
-  TSAOSuche d(e.datenverzeichnis(), catalogue, e.zeitort(), e.konfig().useaberrat,
+  const toptional_data& files = e.optional_data();
+  const tzone_catalogue catalogue = chosen_zone_catalogue(e.config().ppm, files.sao, files.ppm);
+  TSAOSuche d(e.data_directory(), catalogue, e.zeitort(), e.config().useaberrat,
               qtext_of(e.ini().read_string(kSettings, "SAOFindText", "")), &w);
   const int result = d.exec();
   e.ini().write_string(kSettings, "SAOFindText", d.text().toStdString());
@@ -76,7 +76,7 @@ void choose_constellation(TKyr5Main& w) {
   if (!c || !c->stars()) return;
   TFrmSternbildsuche d(c->stars()->constellations(), &w);
   if (d.exec() != QDialog::Accepted) return;
-  const tsternbildlabel& l = c->stars()->constellations()[static_cast<std::size_t>(d.entry_number() - 1)];
+  const tconstellation_label& l = c->stars()->constellations()[static_cast<std::size_t>(d.entry_number() - 1)];
   show_zoom_chart(w, l.ra_date, l.dec_date, kConstellationRadius);
 }
 
@@ -84,13 +84,13 @@ void choose_constellation(TKyr5Main& w) {
 
 void show_zoom_chart(TKyr5Main& w, double ra, double dec, double radius) {
   tengine& e = w.engine();
-  tkonfiguration& k = e.konfig();
+  tconfig_members& k = e.config();
   k.zoomkarte = {ra, dec, radius};
   k.kartenart = ka_zoom;
   k.kartenunterart = 0;
   const QScreen* screen = QGuiApplication::primaryScreen();
   e.set_chart_diameter((screen ? screen->size().width() : 1280) - 16);
-  e.sternauswahl().aus_zoomkarte = true;
+  e.star_selection().from_zoom_chart = true;
   e.flags().positionenneu = true;
   e.flags().bildneu = true;
   w.run_cycle();
@@ -109,7 +109,7 @@ void add_catalog_commands(TKyr5Main& w) {
                       [&w] { choose_deep_sky(w); }, has_stars});
   t.add(tmenu::info, {{"SAO&/PPM...", ""}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F11),
                       [&w] { search_zone_catalogue(w); },
-                      [&e] { return (e.datenbestand().sao || e.datenbestand().ppm) && !e.flags().animationlaeuft; }});
+                      [&e] { return (e.optional_data().sao || e.optional_data().ppm) && !e.flags().animationlaeuft; }});
   t.add(tmenu::info, {{"Stern&bilder", "Constellations..."}, {}, [&w] { choose_constellation(w); }, has_stars});
 }
 

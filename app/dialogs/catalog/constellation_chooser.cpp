@@ -12,10 +12,10 @@
 
 namespace sdro {
 
-TFrmSternbildsuche::TFrmSternbildsuche(const tsternbildtabelle& labels, QWidget* parent)
+TFrmSternbildsuche::TFrmSternbildsuche(const tconstellation_labels& labels, QWidget* parent)
     : QDialog(parent), parts_(build_chooser_parts(*this, qtext_of(sdro::tr("Sternbild suchen", "Find Constellation")))) {
   list_ = new QListWidget(this);
-  for (const tsternbildlabel& l : labels) list_->addItem(qtext_of(l.name));
+  for (const tconstellation_label& l : labels) list_->addItem(qtext_of(l.name));
   parts_.layout->insertWidget(1, list_);
   parts_.search->hide();  // the search runs on every change of the text
   connect(parts_.query, &QLineEdit::textChanged, this,

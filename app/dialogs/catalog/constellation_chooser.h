@@ -14,7 +14,7 @@ namespace sdro {
 class TFrmSternbildsuche : public QDialog {
   Q_OBJECT
  public:
-  explicit TFrmSternbildsuche(const tsternbildtabelle& labels, QWidget* parent = nullptr);
+  explicit TFrmSternbildsuche(const tconstellation_labels& labels, QWidget* parent = nullptr);
   /// The chosen entry 1..89 (the first entry when nothing is selected).
   int entry_number() const;
   /// Runs the search for a text as if it had been typed.

@@ -44,14 +44,14 @@ class tchart_commands {
   explicit tchart_commands(TKyr5Main& w) : w_(w), e_(w.engine()) {}
 
   tengine& e() { return e_; }
-  tkonfiguration& k() { return e_.konfig(); }
+  tconfig_members& k() { return e_.config(); }
   TKyr5Main& w() { return w_; }
   int M() const { return e_.max_chart_size(); }
-  int d() const { return e_.konfig().kartengroesse; }
-  bool zoom_chart() const { return e_.konfig().kartenart == ka_zoom; }
-  bool overview() const { return e_.konfig().kartenart == ka_horizont && e_.konfig().kartenunterart == 1; }
+  int d() const { return e_.config().kartengroesse; }
+  bool zoom_chart() const { return e_.config().kartenart == ka_zoom; }
+  bool overview() const { return e_.config().kartenart == ka_horizont && e_.config().kartenunterart == 1; }
   bool is_chart(int kind, int sub) const {
-    return e_.konfig().kartenart == kind && (kind != ka_horizont || e_.konfig().kartenunterart == sub);
+    return e_.config().kartenart == kind && (kind != ka_horizont || e_.config().kartenunterart == sub);
   }
   bool zone_stars_in_use() const {
     const tsky_chart_component* c = sky_chart(e_);
@@ -120,14 +120,14 @@ class tchart_commands {
   }
 
   void night_dimming(bool on) {
-    set_night_dimming(e_, on);
+    e_.set_night_dimming(on);
     e_.settings().dark_sky = on;
     apply_night_palette();
     run({true, true, false});
   }
   /// The red-on-black scheme of the windows while night dimming is on.
   void apply_night_palette() {
-    if (e_.nachtabdunkelung()) {
+    if (e_.night_dimming()) {
       if (!day_palette_) day_palette_ = std::make_unique<QPalette>(QApplication::palette());
       QPalette p;
       const QColor black(0, 0, 0), dark_red(128, 0, 0), red(255, 0, 0);
@@ -181,7 +181,7 @@ void add_chart_kind_commands(tcommand_table& t, const tshared& c) {
     const std::string_view caption = zoom_menu_caption(i);
     t.add(tmenu::karte, {{caption, caption}, QKeySequence(Qt::SHIFT | kZoomKeys[i]),
                          [c, i] {
-                           tkonfiguration& k = c->k();
+                           tconfig_members& k = c->k();
                            c->enter_zoom(zoom_to(k, k.zoomkarte[0], k.zoomkarte[1], zoom_menu_radius(i),
                                                  screen_geometry().width(), c->M()));
                          },
@@ -272,14 +272,14 @@ void add_rotation_commands(tcommand_table& t, const tshared& c) {
     tbitext caption;
     int degrees;
     Qt::Key key;
-  } kDirections[] = {{{"&Nord", "&North"}, blick_nord, Qt::Key_8},
-                     {{"&Ost", "&East"}, blick_ost, Qt::Key_4},
-                     {{"&Süd", "&South"}, blick_sued, Qt::Key_2},
-                     {{"&West", "&West"}, blick_west, Qt::Key_6}};
+  } kDirections[] = {{{"&Nord", "&North"}, view_north, Qt::Key_8},
+                     {{"&Ost", "&East"}, view_east, Qt::Key_4},
+                     {{"&Süd", "&South"}, view_south, Qt::Key_2},
+                     {{"&West", "&West"}, view_west, Qt::Key_6}};
   for (const auto& dir : kDirections) {
     const int v = dir.degrees;
     tcommand command{dir.caption, QKeySequence(Qt::CTRL | dir.key), [c, v] { c->run(set_view_direction(c->k(), v)); },
-                     {}, [c, v] { return c->k().drehwinkel == v; }, v == blick_nord};
+                     {}, [c, v] { return c->k().drehwinkel == v; }, v == view_north};
     command.submenu = kRotateSubmenu;
     QAction* a = t.add(tmenu::ansicht, std::move(command));
     a->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::CTRL | dir.key),
@@ -292,18 +292,18 @@ void add_rotation_commands(tcommand_table& t, const tshared& c) {
 void add_display_commands(tcommand_table& t, const tshared& c) {
   t.add(tmenu::ansicht, {{"&Grenzgrößen...", "&Magnitude Limit..."}, QKeySequence(Qt::CTRL | Qt::Key_G),
                          [c] {
-                           tkonfiguration& k = c->k();
-                           const tgrenzgroessen before{k.grenzgroessesterne, k.grenzgroessenebel, k.grenzgroessesao,
+                           tconfig_members& k = c->k();
+                           const tmagnitude_limits before{k.grenzgroessesterne, k.grenzgroessenebel, k.grenzgroessesao,
                                                        k.grenzgroessekleinkoerper};
                            TGrenzgrForm dialog(before, c->e().settings().level, &c->w());
                            if (dialog.exec() != QDialog::Accepted) return;
-                           const tgrenzgroessen l = dialog.limits();
+                           const tmagnitude_limits l = dialog.limits();
                            k.grenzgroessesterne = std::min(l.sterne, c->e().settings().level * 10);
                            k.grenzgroessenebel = l.nebel;
                            k.grenzgroessesao = l.sao;
                            k.grenzgroessekleinkoerper = l.kleinkoerper;
-                           const bool more = k.grenzgroessesterne > c->e().sternauswahl().letzte_grenze_sterne ||
-                                             k.grenzgroessenebel > c->e().sternauswahl().letzte_grenze_nebel;
+                           const bool more = k.grenzgroessesterne > c->e().star_selection().last_star_limit ||
+                                             k.grenzgroessenebel > c->e().star_selection().last_nebula_limit;
                            // The zone stars of a zoom chart are read again for a new limit.
                            c->run({l.sao != before.sao && c->zoom_chart(), true, more});
                          },
@@ -311,7 +311,7 @@ void add_display_commands(tcommand_table& t, const tshared& c) {
   t.add(tmenu::ansicht, {{"&Mehr Sterne", "&More Stars"}, QKeySequence(Qt::CTRL | Qt::Key_M),
                          [c] {
                            if (const auto r = more_stars(c->k(), c->e().settings().level,
-                                                         c->e().sternauswahl().letzte_grenze_sterne)) {
+                                                         c->e().star_selection().last_star_limit)) {
                              c->run(*r);
                            }
                          },
@@ -327,7 +327,7 @@ void add_display_commands(tcommand_table& t, const tshared& c) {
                            c->redraw();
                          },
                          {}, [c] { return c->k().sonnenhoehegrenze; }});
-  const auto toggle = [&t, c](tbitext caption, QKeySequence key, bool tkonfiguration::*member, tbitext submenu) {
+  const auto toggle = [&t, c](tbitext caption, QKeySequence key, bool tconfig_members::*member, tbitext submenu) {
     t.add(tmenu::ansicht, {caption, key,
                            [c, member] {
                              c->k().*member = !(c->k().*member);
@@ -335,26 +335,26 @@ void add_display_commands(tcommand_table& t, const tshared& c) {
                            },
                            {}, [c, member] { return c->k().*member; }, false, submenu});
   };
-  toggle({"&Darstellen", "&Constellations"}, QKeySequence(Qt::CTRL | Qt::Key_B), &tkonfiguration::sternbilder,
+  toggle({"&Darstellen", "&Constellations"}, QKeySequence(Qt::CTRL | Qt::Key_B), &tconfig_members::sternbilder,
          kConstellationSubmenu);
   toggle({"&Beschriften", "Constellation &Names"}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
-         &tkonfiguration::beschriftungsternbilder, kConstellationSubmenu);
+         &tconfig_members::beschriftungsternbilder, kConstellationSubmenu);
   toggle({"&Sternbildgrenzen", "Constellation &Boundaries"}, QKeySequence(Qt::SHIFT | Qt::Key_B),
-         &tkonfiguration::sternbildgrenzen, kConstellationSubmenu);
-  const auto day_only = [c] { return !c->e().nachtabdunkelung(); };
+         &tconfig_members::sternbildgrenzen, kConstellationSubmenu);
+  const auto day_only = [c] { return !c->e().night_dimming(); };
   t.add(tmenu::ansicht, {{"Bitmaps", "Bitmaps"}, QKeySequence(Qt::SHIFT | Qt::Key_F10),
                          [c] {
                            c->k().sternbitmaps = true;
                            c->redraw();
                          },
-                         day_only, [c] { return c->k().sternbitmaps && !c->e().nachtabdunkelung(); }, false, kStarSubmenu});
+                         day_only, [c] { return c->k().sternbitmaps && !c->e().night_dimming(); }, false, kStarSubmenu});
   t.add(tmenu::ansicht, {{"Kreise", "Circles"}, QKeySequence(Qt::CTRL | Qt::Key_F10),
                          [c] {
                            c->k().sternbitmaps = false;
                            c->redraw();
                          },
-                         {}, [c] { return !c->k().sternbitmaps || c->e().nachtabdunkelung(); }, false, kStarSubmenu});
-  toggle({"Größe automatisch", "Size automatically"}, QKeySequence(Qt::Key_F10), &tkonfiguration::groesseautomatisch,
+                         {}, [c] { return !c->k().sternbitmaps || c->e().night_dimming(); }, false, kStarSubmenu});
+  toggle({"Größe automatisch", "Size automatically"}, QKeySequence(Qt::Key_F10), &tconfig_members::groesseautomatisch,
          kStarSubmenu);
   t.add(tmenu::ansicht, {{"Markierung/&Telrad® aus", "Markings/&Telrad® off"}, QKeySequence(Qt::Key_Delete),
                          [c] {
@@ -366,32 +366,32 @@ void add_display_commands(tcommand_table& t, const tshared& c) {
                          },
                          {}, {}, true});
   t.add(tmenu::ansicht, {{"Nachtabdunkelun&g", "Red/Black-Mode"}, QKeySequence(Qt::SHIFT | Qt::Key_F2),
-                         [c] { c->night_dimming(!c->e().nachtabdunkelung()); }, {},
-                         [c] { return c->e().nachtabdunkelung(); }});
+                         [c] { c->night_dimming(!c->e().night_dimming()); }, {},
+                         [c] { return c->e().night_dimming(); }});
 }
 
 void add_settings_commands(tcommand_table& t, const tshared& c) {
   t.add(tmenu::einstellungen, {{"&Farben wählen...", "&Colors..."}, QKeySequence(Qt::ALT | Qt::Key_F8),
                                [c] {
-                                 tkonfiguration& k = c->k();
+                                 tconfig_members& k = c->k();
                                  TFarbmodForm dialog(c->e().settings().color_mode, k.farben, k.milchstrassebreite, &c->w());
                                  if (dialog.exec() != QDialog::Accepted) return;
                                  const bool changed = dialog.colour_mode() != c->e().settings().color_mode ||
                                                       dialog.farben() != k.farben ||
-                                                      dialog.breiten() != k.milchstrassebreite;
+                                                      dialog.line_widths() != k.milchstrassebreite;
                                  if (!changed) return;
                                  c->e().settings().color_mode = dialog.colour_mode();
                                  k.farben = dialog.farben();
-                                 k.milchstrassebreite = dialog.breiten();
+                                 k.milchstrassebreite = dialog.line_widths();
                                  c->redraw();
                                },
-                               [c] { return !c->e().nachtabdunkelung(); }});
+                               [c] { return !c->e().night_dimming(); }});
   t.add(tmenu::objekte, {{"&Objektgruppen wählen...", "Select Objects..."}, {},
                          [c] {
-                           tkonfiguration& k = c->k();
+                           tconfig_members& k = c->k();
                            TObjektgrForm dialog({k.gruppehaufen, k.gruppenebel, k.gruppegalaxien, k.gruppeunsicher}, &c->w());
                            if (dialog.exec() != QDialog::Accepted) return;
-                           const tobjektgruppen g = dialog.groups();
+                           const tobject_groups g = dialog.groups();
                            k.gruppehaufen = g.haufen;
                            k.gruppenebel = g.nebel;
                            k.gruppegalaxien = g.galaxien;
@@ -411,7 +411,7 @@ void add_chart_keys(TKyr5Main& w, const tshared& c) {
     c->scroll_to(w.chart_scroll().horizontalScrollBar()->maximum(), w.chart_scroll().verticalScrollBar()->maximum());
   });
   key(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), [c] {
-    if (const auto r = more_stars(c->k(), c->e().settings().level, c->e().sternauswahl().letzte_grenze_sterne)) c->run(*r);
+    if (const auto r = more_stars(c->k(), c->e().settings().level, c->e().star_selection().last_star_limit)) c->run(*r);
   });
   key(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), [c] {
     if (const auto r = fewer_stars(c->k())) c->run(*r);
@@ -443,7 +443,7 @@ void add_chart_commands(TKyr5Main& w) {
   }
   // Night dimming kept from the last run ("DarkSky") starts with the first cycle.
   QTimer::singleShot(0, &w, [c] {
-    if (c->e().flags().initialisiert && c->e().settings().dark_sky && !c->e().nachtabdunkelung()) {
+    if (c->e().flags().initialisiert && c->e().settings().dark_sky && !c->e().night_dimming()) {
       c->night_dimming(true);
     }
   });

@@ -50,9 +50,9 @@ void add_buttons(QDialog* dialog, QVBoxLayout* layout) {
   layout->addWidget(buttons);
 }
 
-QColor qcolour(tfarbwert v) { return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff); }
+QColor qcolour(tcolour_value v) { return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff); }
 
-QIcon swatch(tfarbwert v) {
+QIcon swatch(tcolour_value v) {
   QPixmap p(24, 14);
   p.fill(qcolour(v));
   QPainter painter(&p);
@@ -204,20 +204,20 @@ int TDrehwinkelForm::degrees() const { return rotate_degrees_of(choice(), spin_-
 
 // --- colours ------------------------------------------------------------------------------------
 
-TFarbmodForm::TFarbmodForm(int colour_mode, const tfarbtabelle& farben, const std::array<std::uint8_t, 4>& breiten,
+TFarbmodForm::TFarbmodForm(int colour_mode, const tcolour_table& farben, const std::array<std::uint8_t, 4>& line_widths,
                            QWidget* parent)
     : QDialog(parent), farben_(farben) {
   setWindowTitle(q("Farben wählen", "Colors"));
   auto* layout = new QVBoxLayout(this);
   mode_ = new QComboBox;
-  for (int i = 0; i < kFarbmodusCount; ++i) mode_->addItem(qtext(colour_mode_name(i)));
-  mode_->setCurrentIndex(colour_mode >= 0 && colour_mode < kFarbmodusCount ? colour_mode : farbmodus_automatisch);
+  for (int i = 0; i < kColourModeCount; ++i) mode_->addItem(qtext(colour_mode_name(i)));
+  mode_->setCurrentIndex(colour_mode >= 0 && colour_mode < kColourModeCount ? colour_mode : colour_mode_automatic);
   auto* mode_label = new QLabel(q("&Himmelshintergrund:", "Sky &Background:"));
   mode_label->setBuddy(mode_);
   layout->addWidget(mode_label);
   layout->addWidget(mode_);
   list_ = new QListWidget;
-  for (int i = 0; i < kFarbenCount; ++i) {
+  for (int i = 0; i < kColourCount; ++i) {
     list_->addItem(qtext(drawing_element_name(i)));
     show_colour(i);
   }
@@ -232,7 +232,7 @@ TFarbmodForm::TFarbmodForm(int colour_mode, const tfarbtabelle& farben, const st
   for (int i = 0; i < 4; ++i) {
     widths_[i] = new QSpinBox;
     widths_[i]->setRange(1, 10);
-    widths_[i]->setValue(std::clamp<int>(breiten[i], 1, 10));
+    widths_[i]->setValue(std::clamp<int>(line_widths[i], 1, 10));
     wl->addRow(qtext(drawing_element_name(20 + i)), widths_[i]);
   }
   layout->addWidget(widths);
@@ -241,7 +241,7 @@ TFarbmodForm::TFarbmodForm(int colour_mode, const tfarbtabelle& farben, const st
 
 int TFarbmodForm::colour_mode() const { return mode_->currentIndex(); }
 
-std::array<std::uint8_t, 4> TFarbmodForm::breiten() const {
+std::array<std::uint8_t, 4> TFarbmodForm::line_widths() const {
   std::array<std::uint8_t, 4> b{};
   for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(widths_[i]->value());
   return b;
@@ -249,8 +249,8 @@ std::array<std::uint8_t, 4> TFarbmodForm::breiten() const {
 
 void TFarbmodForm::show_colour(int i) { list_->item(i)->setIcon(swatch(farben_[i])); }
 
-void TFarbmodForm::set_colour(int i, tfarbwert colour) {
-  if (i < 0 || i >= kFarbenCount) return;
+void TFarbmodForm::set_colour(int i, tcolour_value colour) {
+  if (i < 0 || i >= kColourCount) return;
   farben_[i] = colour & 0xffffff;
   show_colour(i);
 }
@@ -259,12 +259,12 @@ void TFarbmodForm::choose_colour() {
   const int i = list_->currentRow();
   if (i < 0) return;
   const QColor c = QColorDialog::getColor(qcolour(farben_[i]), this, list_->item(i)->text());
-  if (c.isValid()) set_colour(i, farbe_rgb(c.red(), c.green(), c.blue()));
+  if (c.isValid()) set_colour(i, colour_rgb(c.red(), c.green(), c.blue()));
 }
 
 // --- limiting magnitudes -------------------------------------------------------------------------
 
-TGrenzgrForm::TGrenzgrForm(const tgrenzgroessen& limits, int level, QWidget* parent) : QDialog(parent) {
+TGrenzgrForm::TGrenzgrForm(const tmagnitude_limits& limits, int level, QWidget* parent) : QDialog(parent) {
   setWindowTitle(q("Grenzgrößen", "Magnitude Limits"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -280,13 +280,13 @@ TGrenzgrForm::TGrenzgrForm(const tgrenzgroessen& limits, int level, QWidget* par
   add_buttons(this, layout);
 }
 
-tgrenzgroessen TGrenzgrForm::limits() const {
+tmagnitude_limits TGrenzgrForm::limits() const {
   return {hundredths_of(sterne_), hundredths_of(nebel_), hundredths_of(sao_), hundredths_of(kleinkoerper_)};
 }
 
 // --- object groups ----------------------------------------------------------------------------------
 
-TObjektgrForm::TObjektgrForm(const tobjektgruppen& groups, QWidget* parent) : QDialog(parent) {
+TObjektgrForm::TObjektgrForm(const tobject_groups& groups, QWidget* parent) : QDialog(parent) {
   setWindowTitle(q("Objektgruppen auswählen", "Select Objects"));
   static constexpr tbitext kGroups[] = {
       {"O&ffene Sternhaufen, Kugelsternhaufen", "Open and &Globular Clusters"},
@@ -304,7 +304,7 @@ TObjektgrForm::TObjektgrForm(const tobjektgruppen& groups, QWidget* parent) : QD
   add_buttons(this, layout);
 }
 
-tobjektgruppen TObjektgrForm::groups() const {
+tobject_groups TObjektgrForm::groups() const {
   return {boxes_[0]->isChecked(), boxes_[1]->isChecked(), boxes_[2]->isChecked(), boxes_[3]->isChecked()};
 }
 

@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/konfiguration.h"
+#include "state/config_members.h"
 #include "chart/view_commands.h"
 
 class QButtonGroup;
@@ -99,27 +99,27 @@ class TDrehwinkelForm : public QDialog {
 class TFarbmodForm : public QDialog {
   Q_OBJECT
  public:
-  TFarbmodForm(int colour_mode, const tfarbtabelle& farben, const std::array<std::uint8_t, 4>& breiten,
+  TFarbmodForm(int colour_mode, const tcolour_table& farben, const std::array<std::uint8_t, 4>& line_widths,
                QWidget* parent = nullptr);
   int colour_mode() const;
-  const tfarbtabelle& farben() const { return farben_; }
-  std::array<std::uint8_t, 4> breiten() const;
+  const tcolour_table& farben() const { return farben_; }
+  std::array<std::uint8_t, 4> line_widths() const;
   /// Sets entry i of the edited table (what the colour chooser returns).
-  void set_colour(int i, tfarbwert colour);
+  void set_colour(int i, tcolour_value colour);
   QListWidget* list() { return list_; }
 
  private:
   void show_colour(int i);
   void choose_colour();
 
-  tfarbtabelle farben_;
+  tcolour_table farben_;
   QComboBox* mode_ = nullptr;
   QListWidget* list_ = nullptr;
   std::array<QSpinBox*, 4> widths_{};
 };
 
 /// The limits the limits dialog edits (magnitude × 100).
-struct tgrenzgroessen {
+struct tmagnitude_limits {
   int sterne = 500;
   int nebel = 500;
   int sao = 1000;
@@ -130,8 +130,8 @@ class TGrenzgrForm : public QDialog {
   Q_OBJECT
  public:
   /// `level`: the loading level (magnitude × 10), the stars' highest limit.
-  TGrenzgrForm(const tgrenzgroessen& limits, int level, QWidget* parent = nullptr);
-  tgrenzgroessen limits() const;
+  TGrenzgrForm(const tmagnitude_limits& limits, int level, QWidget* parent = nullptr);
+  tmagnitude_limits limits() const;
 
  private:
   QDoubleSpinBox* sterne_ = nullptr;
@@ -141,7 +141,7 @@ class TGrenzgrForm : public QDialog {
 };
 
 /// The four deep-sky groups: clusters, nebulae, galaxies, uncertain objects.
-struct tobjektgruppen {
+struct tobject_groups {
   bool haufen = true;
   bool nebel = true;
   bool galaxien = true;
@@ -151,8 +151,8 @@ struct tobjektgruppen {
 class TObjektgrForm : public QDialog {
   Q_OBJECT
  public:
-  TObjektgrForm(const tobjektgruppen& groups, QWidget* parent = nullptr);
-  tobjektgruppen groups() const;
+  TObjektgrForm(const tobject_groups& groups, QWidget* parent = nullptr);
+  tobject_groups groups() const;
 
  private:
   std::array<QCheckBox*, 4> boxes_{};

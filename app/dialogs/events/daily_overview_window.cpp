@@ -113,7 +113,7 @@ void TTagesuebers::retranslate() {
 }
 
 void TTagesuebers::refill() {
-  const tkonfiguration& k = engine_.konfig();
+  const tconfig_members& k = engine_.config();
   overview_ = daily_overview(engine_.zeitort(), k.theorie, k.referenzhoehen, engine_.settings().azimut, k.useaberrat);
   retranslate();
   for (int r = 0; r < kOverviewBodies; ++r) {

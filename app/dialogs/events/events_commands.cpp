@@ -29,20 +29,20 @@ class toverview_component : public tcomponent {
 }  // namespace
 
 tinfo_settings info_settings(const tengine& e) {
-  const tkonfiguration& k = e.konfig();
+  const tconfig_members& k = e.config();
   tinfo_settings s;
   s.apparent_sidereal_time = k.uselast;
   s.star_limit = k.grenzgroessesterne;
   s.deep_sky_limit = k.grenzgroessenebel;
   s.small_body_limit = k.grenzgroessekleinkoerper;
-  s.zone_catalogue = e.datenbestand().sao || e.datenbestand().ppm;
+  s.zone_catalogue = e.optional_data().sao || e.optional_data().ppm;
   s.zone_catalogue_limit = k.grenzgroessesao;
   return s;
 }
 
 void show_time_place_info(TKyr5Main& w, bool compact) {
   tengine& e = w.engine();
-  const tkonfiguration& k = e.konfig();
+  const tconfig_members& k = e.config();
   const ttime_place_info info = time_place_info(e.zeitort(), k.theorie, k.referenzhoehen, info_settings(e));
   TInfozeitortdlg dialog(info, compact ? TInfozeitortdlg::tmode::compact : TInfozeitortdlg::tmode::full, &w);
   if (dialog.exec() != QDialog::Accepted || !dialog.chosen_hours()) return;
@@ -57,7 +57,7 @@ void add_events_commands(TKyr5Main& w) {
   // The overview lives as long as the window and is only hidden and shown.
   auto* overview = new TTagesuebers(e, &w);
   e.add_component(std::make_unique<toverview_component>(*overview));
-  const auto not_real_time = [&e] { return !e.konfig().echtzeit; };
+  const auto not_real_time = [&e] { return !e.config().echtzeit; };
 
   t.add(tmenu::info, {{"&Zeit und Ort", "Time and Location"},
                       QKeySequence(Qt::ALT | Qt::Key_F3),

@@ -18,7 +18,7 @@ class KyrelDateien {
  public:
   KyrelDateien(tmessage_service& messages, QWidget* parent) : messages_(messages), parent_(parent) {}
 
-  /// The kind ("orte", "ortebin", "planetoiden", "kometen", "variable", "konfig", "nil").
+  /// The kind ("orte", "ortebin", "planetoiden", "kometen", "variable", "config", "nil").
   std::string Kennung = "orte";
   /// "GERMAN" or "ENGLISH" (any other value means German).
   std::string strlanguage = "GERMAN";

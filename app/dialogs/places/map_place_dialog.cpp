@@ -151,7 +151,7 @@ tearth_map_dialog::tearth_map_dialog(tplaces_session& session, const tzeitort& z
   layout->addWidget(hint);
   static const tearth_map kNoMap;
   const tearth_map* map = session.earth_map();
-  const auto& farben = session.engine().konfig().farben;
+  const auto& farben = session.engine().config().farben;
   view_ = new tearth_map_view(map ? *map : kNoMap, farben[kSeaColour], farben[kCityColour], session.messages());
   view_->set_marker(z.latitude, -z.longitude);
   view_->on_pick = [this](const tmap_point& p, const std::string& city) { picked(p, city); };

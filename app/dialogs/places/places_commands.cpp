@@ -24,7 +24,7 @@ bool same_instant_and_place(const tzeitort& a, const tzeitort& b) {
 /// A place dialog's result: the place, with UT or the clock time kept.
 void take_place_result(TKyr5Main& w, const tzeitort& place, bool keep_ut) {
   tengine& e = w.engine();
-  e.konfig().weltzeitbeibehalten = keep_ut;
+  e.config().weltzeitbeibehalten = keep_ut;
   tzeitort z = e.zeitort();
   take_place(z, place, keep_ut);
   take_instant(w, z);
@@ -48,14 +48,14 @@ void add_places_commands(TKyr5Main& w) {
   tengine& e = w.engine();
   auto session = std::make_shared<tplaces_session>(e);
   const auto idle = [&e] { return !e.flags().animationlaeuft; };
-  const auto idle_not_real_time = [&e] { return !e.flags().animationlaeuft && !e.konfig().echtzeit; };
+  const auto idle_not_real_time = [&e] { return !e.flags().animationlaeuft && !e.config().echtzeit; };
 
   t.add(tmenu::zeit_und_ort, {{"&Datum und Ort eingeben...", "&Date and Location..."},
                               QKeySequence(Qt::CTRL | Qt::Key_D),
                               [&w, &e, session] {
-                                TDatumortForm dialog(*session, e.zeitort(), e.konfig().weltzeitbeibehalten, &w);
+                                TDatumortForm dialog(*session, e.zeitort(), e.config().weltzeitbeibehalten, &w);
                                 if (dialog.exec() != QDialog::Accepted) return;
-                                e.konfig().weltzeitbeibehalten = dialog.keep_ut();
+                                e.config().weltzeitbeibehalten = dialog.keep_ut();
                                 take_instant(w, dialog.edited());
                               },
                               idle_not_real_time});
@@ -83,7 +83,7 @@ void add_places_commands(TKyr5Main& w) {
   t.add(tmenu::zeit_und_ort, {{"&Ort wählen...", "&Location..."},
                               QKeySequence(Qt::CTRL | Qt::Key_O),
                               [&w, &e, session] {
-                                TOrtwahldialog dialog(*session, e.zeitort(), e.konfig().weltzeitbeibehalten, &w);
+                                TOrtwahldialog dialog(*session, e.zeitort(), e.config().weltzeitbeibehalten, &w);
                                 if (dialog.exec() == QDialog::Accepted) {
                                   take_place_result(w, dialog.edited(), dialog.keep_ut());
                                 }

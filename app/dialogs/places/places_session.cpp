@@ -18,7 +18,7 @@ tclock_reading tplaces_session::now_at(const tzeitort& place) const {
 }
 
 Orttabelle& tplaces_session::locations() {
-  const std::string& remembered = engine_.konfig().ort_dateiname;
+  const std::string& remembered = engine_.config().ort_dateiname;
   if (!locations_tried_ || remembered != remembered_) {
     locations_tried_ = true;
     remembered_ = remembered;
@@ -38,14 +38,14 @@ bool tplaces_session::load_locations(const std::string& file) {
     messages().show(r.message, r.caption, tmessage_icon::error);
     return false;
   }
-  engine_.konfig().ort_dateiname = remembered_ = file;
+  engine_.config().ort_dateiname = remembered_ = file;
   return true;
 }
 
 const tearth_map* tplaces_session::earth_map() {
   if (!map_tried_) {
     map_tried_ = true;
-    tearth_map_load r = read_earth_map(engine_.datenverzeichnis());
+    tearth_map_load r = read_earth_map(engine_.data_directory());
     if (r.ok) {
       map_ = std::make_unique<tearth_map>(std::move(r.map));
     } else {

@@ -21,9 +21,9 @@ namespace {
 const tviewport kView = make_viewport(1170, 1200, 1, 0);
 
 TEST(BodyRules, DiscRadiusFollowsTheApparentSizeWhereTheChartShowsIt) {
-  const tprojektion zoom = tprojektion::zoom(kView, 0.0, 0.0, 0.5);  // 1170 pixels per degree
-  const tprojektion horizon = tprojektion::horizon(kView, tobserver{});
-  const tprojektion overview = tprojektion::overview(kView, 0);
+  const tprojection zoom = tprojection::zoom(kView, 0.0, 0.0, 0.5);  // 1170 pixels per degree
+  const tprojection horizon = tprojection::horizon(kView, tobserver{});
+  const tprojection overview = tprojection::overview(kView, 0);
   // Jupiter 45″ across: 22.5″ of radius; the Moon 0.25° of semi-diameter.
   EXPECT_NEAR(disc_radius(jupiter, 45.0, zoom), 22.5 / 3600 * 1170, 1e-9);
   EXPECT_NEAR(disc_radius(mond, 0.25, zoom), 0.25 * 1170, 1e-9);
@@ -31,7 +31,7 @@ TEST(BodyRules, DiscRadiusFollowsTheApparentSizeWhereTheChartShowsIt) {
   EXPECT_DOUBLE_EQ(disc_radius(mond, 0.25, horizon), 6.0);
   EXPECT_DOUBLE_EQ(disc_radius(sonne, 0.27, overview), 6.0);  // 0.88 pixels: the minimum
   EXPECT_DOUBLE_EQ(disc_radius(venus, 60.0, overview), 4.0);
-  EXPECT_NEAR(chart_scale(tprojektion::zoom(kView, 0.0, 0.0, 10.0)), 1170.0 / 360 * 18, 1e-12);
+  EXPECT_NEAR(chart_scale(tprojection::zoom(kView, 0.0, 0.0, 10.0)), 1170.0 / 360 * 18, 1e-12);
 }
 
 TEST(BodyRules, SymbolOrDisc) {
@@ -73,12 +73,12 @@ TEST(BodyRules, PlutoDatesDependOnTheTheory) {
 }
 
 TEST(BodyRules, NorthOnTheCharts) {
-  EXPECT_DOUBLE_EQ(north_direction(tprojektion::north(make_viewport(1170, 1200, 1, 30), 0), 100.0, 20.0), 290.0);
-  EXPECT_DOUBLE_EQ(north_direction(tprojektion::south(make_viewport(1170, 1200, 1, 30), 0), 100.0, -20.0), 310.0);
-  EXPECT_DOUBLE_EQ(north_direction(tprojektion::overview(kView, 0), 100.0, 20.0), 0.0);
+  EXPECT_DOUBLE_EQ(north_direction(tprojection::north(make_viewport(1170, 1200, 1, 30), 0), 100.0, 20.0), 290.0);
+  EXPECT_DOUBLE_EQ(north_direction(tprojection::south(make_viewport(1170, 1200, 1, 30), 0), 100.0, -20.0), 310.0);
+  EXPECT_DOUBLE_EQ(north_direction(tprojection::overview(kView, 0), 100.0, 20.0), 0.0);
   // The zoom chart has north up at its centre, turned with the chart.
-  EXPECT_DOUBLE_EQ(north_direction(tprojektion::zoom(kView, 50.0, 20.0, 5.0), 50.0, 20.0), 0.0);
-  EXPECT_DOUBLE_EQ(north_direction(tprojektion::zoom(make_viewport(1170, 1200, -1, 90), 50.0, 20.0, 5.0), 50.0, 20.0),
+  EXPECT_DOUBLE_EQ(north_direction(tprojection::zoom(kView, 50.0, 20.0, 5.0), 50.0, 20.0), 0.0);
+  EXPECT_DOUBLE_EQ(north_direction(tprojection::zoom(make_viewport(1170, 1200, -1, 90), 50.0, 20.0, 5.0), 50.0, 20.0),
                    90.0);
   // Horizon chart: a body on the meridian in the south has north up
   // (towards the zenith), one on the meridian beyond the pole north down.
@@ -86,7 +86,7 @@ TEST(BodyRules, NorthOnTheCharts) {
   o.sidereal_time = 6.0;  // α = 90° culminates
   o.sin_latitude = std::sin(50.0 * 3.14159265358979 / 180);
   o.cos_latitude = std::cos(50.0 * 3.14159265358979 / 180);
-  const tprojektion h = tprojektion::horizon(kView, o);
+  const tprojection h = tprojection::horizon(kView, o);
   EXPECT_NEAR(north_direction(h, 90.0, 10.0), 0.0, 1e-6);
   EXPECT_NEAR(north_direction(h, 270.0, 70.0), 180.0, 1e-6);
   EXPECT_NEAR(north_direction(h, 90.0, 89.99), 0.0, 1e-6) << "at the pole: towards it";
@@ -109,23 +109,23 @@ TEST(BodyRules, TrackColourByName) {
 }
 
 TEST(TrackLabel, PiecesByTheOptions) {
-  tbahndatei o;  // start-up: name once, date with a two-digit year
+  ttrack_file_settings o;  // start-up: name once, date with a two-digit year
   const double jd1905 = calendar_to_jd(5, 3, 1905, 12.0);
   struct tcase {
     const char* what;
-    tbahndatei options;
+    ttrack_file_settings options;
     bool first;
     double jd;
     double zone;
     std::string label;
   };
-  tbahndatei full = o;
+  ttrack_file_settings full = o;
   full.jahr_vierstellig = true;
-  tbahndatei always = o;
+  ttrack_file_settings always = o;
   always.name_immer = true;
   always.name_einmal = false;
   always.datum = false;
-  tbahndatei clock = o;
+  ttrack_file_settings clock = o;
   clock.jahr = false;
   clock.name_einmal = false;
   clock.uhrzeit = true;

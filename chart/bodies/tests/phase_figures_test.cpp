@@ -16,26 +16,26 @@ namespace {
 
 constexpr int kSize = 120;
 constexpr int kCentre = 60;
-constexpr tfarbe kLit = tfarbe::rgb(200, 200, 0);
-constexpr tfarbe kDark = tfarbe::rgb(0, 0, 200);
+constexpr tcolour kLit = tcolour::rgb(200, 200, 0);
+constexpr tcolour kDark = tcolour::rgb(0, 0, 200);
 
 class Figures : public ::testing::Test {
  protected:
   Figures() : image_(kSize, kSize, QImage::Format_RGB32), s_(image_) {
     image_.fill(Qt::black);
-    s_.set_brush(Brush::solid(farbe::schwarz));  // the sky
+    s_.set_brush(tbrush::solid(farbe::schwarz));  // the sky
     phasen_.set_style({true, kLit, kDark, false});
     ringe_.set_style({true, kLit, kDark, false});
   }
-  int count(tfarbe c, int x0 = 0, int x1 = kSize) const {
+  int count(tcolour c, int x0 = 0, int x1 = kSize) const {
     int n = 0;
     for (int y = 0; y < kSize; ++y) {
-      for (int x = x0; x < x1; ++x) n += tfarbe::from_rgb32(image_.pixel(x, y)) == c;
+      for (int x = x0; x < x1; ++x) n += tcolour::from_rgb32(image_.pixel(x, y)) == c;
     }
     return n;
   }
-  static tfigur moon(double phase_angle, double rho = 40.0) {
-    tfigur f;
+  static tfigure moon(double phase_angle, double rho = 40.0) {
+    tfigure f;
     f.x = f.y = kCentre;
     f.rho = rho;
     f.body = slot_of_body(mond);
@@ -46,11 +46,11 @@ class Figures : public ::testing::Test {
   /// The phase figure with the bright limb towards screen-right (a = 0).
   void phase(double i, bool fill = true) {
     phasen_.set_style({fill, kLit, kDark, false});
-    phasen_.drawPhase(s_, tphasenmodus::bildschirm, false, 0.0, moon(i));
+    phasen_.drawPhase(s_, tphase_mode::screen, false, 0.0, moon(i));
   }
 
   QImage image_;
-  RasterSurface s_;
+  traster_surface s_;
   tPhasen phasen_;
   tringe ringe_;
   terdschatten schatten_;
@@ -94,17 +94,17 @@ TEST_F(Figures, NewMoonIsFilledGreyOrLeftAsOutline) {
 }
 
 TEST_F(Figures, PlainDiscLightsTheSideFacingTheSun) {
-  tfigur f = moon(90, 20);
+  tfigure f = moon(90, 20);
   f.body = slot_of_body(sonne);
   f.colour = farbe::gelb;
   f.elongation_direction = 90;  // east of the Sun: the western (right) half is lit
   phasen_.drawDisc(s_, f);
   EXPECT_LT(count(farbe::gelb, 0, kCentre - 1), 80);  // the outline only
-  EXPECT_EQ(tfarbe::from_rgb32(image_.pixel(kCentre - 10, kCentre)), farbe::schwarz);
+  EXPECT_EQ(tcolour::from_rgb32(image_.pixel(kCentre - 10, kCentre)), farbe::schwarz);
   EXPECT_GT(count(farbe::gelb, kCentre, kSize), 600);
   image_.fill(Qt::black);
   f.phase_angle = 0;
-  phasen_.drawPhase(s_, tphasenmodus::bildschirm, false, 0.0, f);  // the Sun: always the plain disc
+  phasen_.drawPhase(s_, tphase_mode::screen, false, 0.0, f);  // the Sun: always the plain disc
   EXPECT_NEAR(count(farbe::gelb), 3.14159265 * 400, 60);
 }
 
@@ -112,14 +112,14 @@ TEST_F(Figures, SmallSaturnGetsAWideRingAtTheMiddleOfItsTiltBand) {
   EXPECT_DOUBLE_EQ(banded_ring_tilt(23.0), 25.0);
   EXPECT_DOUBLE_EQ(banded_ring_tilt(-3.0), -5.0);
   EXPECT_DOUBLE_EQ(banded_ring_tilt(0.0), 0.0);
-  tfigur f = moon(5, 4.0);
+  tfigure f = moon(5, 4.0);
   f.body = slot_of_body(saturn);
   ringe_.drawSaturn(s_, f, 3.0, 23.0, true);
-  const tfarbe ring = tfarbe::rgb(92, 192, 192);
+  const tcolour ring = tcolour::rgb(92, 192, 192);
   int left = kSize, right = 0, top = kSize, bottom = 0;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      if (tfarbe::from_rgb32(image_.pixel(x, y)) != ring) continue;
+      if (tcolour::from_rgb32(image_.pixel(x, y)) != ring) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -131,18 +131,18 @@ TEST_F(Figures, SmallSaturnGetsAWideRingAtTheMiddleOfItsTiltBand) {
 }
 
 TEST_F(Figures, LargeSaturnShowsItsOwnRing) {
-  tfigur f = moon(5, 20.0);
+  tfigure f = moon(5, 20.0);
   f.body = slot_of_body(saturn);
   ringe_.drawSaturn(s_, f, 45.0, 10.0, false);
-  const tfarbe ring = tfarbe::rgb(92, 192, 192);
+  const tcolour ring = tcolour::rgb(92, 192, 192);
   int left = kSize, right = 0;
   for (int x = 0; x < kSize; ++x) {
-    if (tfarbe::from_rgb32(image_.pixel(x, kCentre)) != ring) continue;
+    if (tcolour::from_rgb32(image_.pixel(x, kCentre)) != ring) continue;
     left = std::min(left, x);
     right = std::max(right, x);
   }
   EXPECT_NEAR(right - left + 1, 90, 1);
-  EXPECT_EQ(tfarbe::from_rgb32(image_.pixel(kCentre, kCentre - 18)), f.colour) << "the globe stands in front";
+  EXPECT_EQ(tcolour::from_rgb32(image_.pixel(kCentre, kCentre - 18)), f.colour) << "the globe stands in front";
 }
 
 TEST_F(Figures, EclipsedMoonShowsUmbraAndPenumbra) {
@@ -154,8 +154,8 @@ TEST_F(Figures, EclipsedMoonShowsUmbraAndPenumbra) {
   EXPECT_GT(umbra, 700);
   EXPECT_GT(penumbra, 1000);
   EXPECT_EQ(count(farbe::weiss), 0) << "the whole Moon is in the penumbra";
-  EXPECT_EQ(tfarbe::from_rgb32(image_.pixel(kCentre - 20, kCentre)), farbe::dunkelrot);
-  EXPECT_EQ(tfarbe::from_rgb32(image_.pixel(kCentre + 20, kCentre)), farbe::hellgrau);
+  EXPECT_EQ(tcolour::from_rgb32(image_.pixel(kCentre - 20, kCentre)), farbe::dunkelrot);
+  EXPECT_EQ(tcolour::from_rgb32(image_.pixel(kCentre + 20, kCentre)), farbe::hellgrau);
 }
 
 }  // namespace

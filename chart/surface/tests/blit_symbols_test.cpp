@@ -14,27 +14,27 @@ using test::count;
 
 TEST(BitBlt, OrShowsTheFigureOnBlackAndBrightensColour) {
   QImage src = test::filled_image(3, 3, farbe::schwarz);
-  src.setPixel(1, 1, tfarbe::rgb(0, 0, 200).to_rgb32());
-  src.setPixel(0, 0, tfarbe::rgb(255, 255, 255).to_rgb32());
+  src.setPixel(1, 1, tcolour::rgb(0, 0, 200).to_rgb32());
+  src.setPixel(0, 0, tcolour::rgb(255, 255, 255).to_rgb32());
 
   QImage black = test::filled_image(10, 10, farbe::schwarz);
-  RasterSurface b(black);
-  b.draw_bitmap(4, 4, src, RasterOp::bit_or);
-  EXPECT_EQ(at(black, 5, 5), tfarbe::rgb(0, 0, 200));
+  traster_surface b(black);
+  b.draw_bitmap(4, 4, src, traster_op::bit_or);
+  EXPECT_EQ(at(black, 5, 5), tcolour::rgb(0, 0, 200));
   EXPECT_EQ(at(black, 4, 4), farbe::weiss);
   EXPECT_EQ(count(black, farbe::schwarz), 98);
 
-  const tfarbe sky = tfarbe::rgb(58, 48, 80);
+  const tcolour sky = tcolour::rgb(58, 48, 80);
   QImage coloured = test::filled_image(10, 10, sky);
-  RasterSurface c(coloured);
-  c.draw_bitmap(4, 4, src, RasterOp::bit_or);
-  EXPECT_EQ(at(coloured, 5, 5), tfarbe::rgb(58, 48, 80 | 200));
+  traster_surface c(coloured);
+  c.draw_bitmap(4, 4, src, traster_op::bit_or);
+  EXPECT_EQ(at(coloured, 5, 5), tcolour::rgb(58, 48, 80 | 200));
   EXPECT_EQ(at(coloured, 6, 6), sky);  // black source pixels leave the sky
   EXPECT_EQ(at(coloured, 4, 4), farbe::weiss);
 
-  c.draw_bitmap(0, 0, src, RasterOp::copy);
+  c.draw_bitmap(0, 0, src, traster_op::copy);
   EXPECT_EQ(at(coloured, 2, 2), farbe::schwarz);
-  c.draw_bitmap(0, 0, src, RasterOp::inverted_copy);
+  c.draw_bitmap(0, 0, src, traster_op::inverted_copy);
   EXPECT_EQ(at(coloured, 2, 2), farbe::weiss);
   EXPECT_EQ(at(coloured, 0, 0), farbe::schwarz);
 }
@@ -42,15 +42,15 @@ TEST(BitBlt, OrShowsTheFigureOnBlackAndBrightensColour) {
 TEST(BitBlt, CopiesArePartOfTheSourceAndCutAtTheEdges) {
   QImage src = test::filled_image(4, 4, farbe::rot);
   QImage dst = test::filled_image(10, 10, farbe::schwarz);
-  RasterSurface s(dst);
-  s.bit_blt(-2, -2, 4, 4, src, 0, 0, RasterOp::copy);  // only 2 × 2 inside
+  traster_surface s(dst);
+  s.bit_blt(-2, -2, 4, 4, src, 0, 0, traster_op::copy);  // only 2 × 2 inside
   EXPECT_EQ(count(dst, farbe::rot), 4);
-  s.bit_blt(8, 8, 9, 9, src, 0, 0, RasterOp::copy);  // larger than the source
+  s.bit_blt(8, 8, 9, 9, src, 0, 0, traster_op::copy);  // larger than the source
   EXPECT_EQ(count(dst, farbe::rot), 8);
-  s.bit_blt(4, 4, 2, 3, src, 3, 0, RasterOp::copy);  // source cut at its right edge
+  s.bit_blt(4, 4, 2, 3, src, 3, 0, traster_op::copy);  // source cut at its right edge
   EXPECT_EQ(count(dst, farbe::rot), 11);
-  s.set_clip(Region::rectangle(0, 0, 5, 10));
-  s.bit_blt(3, 0, 4, 1, src, 0, 0, RasterOp::copy);
+  s.set_clip(tregion::rectangle(0, 0, 5, 10));
+  s.bit_blt(3, 0, 4, 1, src, 0, 0, traster_op::copy);
   EXPECT_EQ(count(dst, farbe::rot), 13);
 }
 
@@ -76,7 +76,7 @@ TEST(Symbols, StarsAndBodiesHaveTheirSizesAndAreLightOnBlack) {
     int brightest = 0;
     for (int y = 0; y < img.height(); ++y) {
       for (int x = 0; x < img.width(); ++x) {
-        const tfarbe c = at(img, x, y);
+        const tcolour c = at(img, x, y);
         lit += c == farbe::schwarz ? 0 : 1;
         brightest = std::max(brightest, std::max({c.red(), c.green(), c.blue()}));
       }

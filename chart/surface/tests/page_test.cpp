@@ -31,23 +31,23 @@ double units_per_mm(const QImage& img) { return img.logicalDpiX() / 25.4; }
 TEST(Page, YUpMappingPutsNegativeYBelowTheTopEdge) {
   QImage img = page(200, 100);
   {
-    PaintDeviceSurface s(img, PaintDeviceSurface::page_mapping(img, units_per_mm(img), true));
+    tpaint_device_surface s(img, tpaint_device_surface::page_mapping(img, units_per_mm(img), true));
     EXPECT_NEAR(s.size().cx, 200, 1);
     EXPECT_NEAR(s.size().cy, 100, 1);
     s.set_pen(stock::null_pen);
     s.set_brush(stock::black_brush);
     s.rectangle(10, -20, 50, -60);
-    s.fill_region(Region::ellipse(100, -10, 180, -90), stock::gray_brush);
-    EXPECT_FALSE(s.flood_fill(5, -5, farbe::weiss, FloodMode::surface));
+    s.fill_region(tregion::ellipse(100, -10, 180, -90), stock::gray_brush);
+    EXPECT_FALSE(s.flood_fill(5, -5, farbe::weiss, tflood_mode::surface));
     EXPECT_FALSE(s.pixel(5, -5).has_value());
   }
-  const PixelRect box = bounds_of(img, farbe::schwarz);
+  const tpixel_rect box = bounds_of(img, farbe::schwarz);
   EXPECT_NEAR(box.left, 10, 1);
   EXPECT_NEAR(box.top, 20, 1);
   EXPECT_NEAR(box.right, 50, 1);
   EXPECT_NEAR(box.bottom, 60, 1);
   // The disc as a smooth path covers about the area of its pixel spans.
-  const double spans = static_cast<double>(Region::ellipse(0, 0, 80, 80).spans({0, 0, 80, 80}).area());
+  const double spans = static_cast<double>(tregion::ellipse(0, 0, 80, 80).spans({0, 0, 80, 80}).area());
   int covered = 0;  // antialiased edge pixels count when at least half covered
   for (int y = 0; y < 100; ++y) {
     for (int x = 90; x < 200; ++x) covered += qGray(img.pixel(x, y)) < 192 ? 1 : 0;
@@ -59,11 +59,11 @@ TEST(Page, TextStaysUprightWhenYPointsUp) {
   test::ensure_gui();
   QImage img = page(200, 100);
   {
-    PaintDeviceSurface s(img, PaintDeviceSurface::page_mapping(img, units_per_mm(img), true));
-    s.set_font(FontSpec{"DejaVu Sans", 0, -40});
+    tpaint_device_surface s(img, tpaint_device_surface::page_mapping(img, units_per_mm(img), true));
+    s.set_font(tfont_spec{"DejaVu Sans", 0, -40});
     s.set_text_colour(farbe::schwarz);
-    s.set_background_mode(BackgroundMode::transparent);
-    s.set_text_align(HAlign::left, VAlign::top);
+    s.set_background_mode(tbackground_mode::transparent);
+    s.set_text_align(thalign::left, tvalign::top);
     s.text_out(20, -10, "T");
   }
   // Gray levels from antialiasing count as ink.
@@ -85,8 +85,8 @@ TEST(Page, TextStaysUprightWhenYPointsUp) {
 TEST(Page, OrCopiesLeaveThePaperAroundTheFigure) {
   QImage img = page(40, 40);
   {
-    PaintDeviceSurface s(img);
-    s.draw_bitmap(10, 10, symbol_bitmap(235), RasterOp::bit_or);
+    tpaint_device_surface s(img);
+    s.draw_bitmap(10, 10, symbol_bitmap(235), traster_op::bit_or);
   }
   EXPECT_EQ(count(img, farbe::schwarz), 0);
   EXPECT_LT(count(img, farbe::weiss), 40 * 40);
@@ -100,11 +100,11 @@ TEST(Page, WritesPdf) {
   {
     QPdfWriter pdf(path);
     pdf.setResolution(600);
-    PaintDeviceSurface s(pdf, PaintDeviceSurface::page_mapping(pdf, 10, true));
-    s.set_pen(Pen::solid(farbe::schwarz));
-    s.set_brush(Brush::hatched(Hatch::cross, farbe::schwarz));
+    tpaint_device_surface s(pdf, tpaint_device_surface::page_mapping(pdf, 10, true));
+    s.set_pen(tpen::solid(farbe::schwarz));
+    s.set_brush(tbrush::hatched(thatch::cross, farbe::schwarz));
     s.ellipse(100, -100, 1100, -1100);
-    s.set_pen(Pen::dotted(farbe::schwarz));
+    s.set_pen(tpen::dotted(farbe::schwarz));
     s.move_to(0, -1200);
     s.line_to(1800, -1200);
     s.text_out(100, -1300, "Horizontkarte");

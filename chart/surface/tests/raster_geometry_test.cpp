@@ -14,18 +14,18 @@ using test::bounds_of;
 using test::count;
 using test::picture;
 
-constexpr tfarbe kPaper = farbe::weiss;
-constexpr tfarbe kInk = farbe::schwarz;
-constexpr tfarbe kFill = farbe::rot;
+constexpr tcolour kPaper = farbe::weiss;
+constexpr tcolour kInk = farbe::schwarz;
+constexpr tcolour kFill = farbe::rot;
 
 class RasterGeometry : public ::testing::Test {
  protected:
   RasterGeometry() : image(test::filled_image(40, 40, kPaper)), s(image) {
-    s.set_pen(Pen::solid(kInk));
-    s.set_brush(Brush::solid(kFill));
+    s.set_pen(tpen::solid(kInk));
+    s.set_brush(tbrush::solid(kFill));
   }
   // Everything that is not paper.
-  PixelRect drawn() const {
+  tpixel_rect drawn() const {
     QImage marked = image;
     for (int y = 0; y < marked.height(); ++y) {
       for (int x = 0; x < marked.width(); ++x) {
@@ -35,28 +35,28 @@ class RasterGeometry : public ::testing::Test {
     return bounds_of(marked, kInk);
   }
   QImage image;
-  RasterSurface s;
+  traster_surface s;
 };
 
 TEST_F(RasterGeometry, BoxesExcludeTheirRightAndBottomEdges) {
   s.rectangle(0, 0, 10, 10);
-  EXPECT_EQ(drawn(), (PixelRect{0, 0, 10, 10}));
+  EXPECT_EQ(drawn(), (tpixel_rect{0, 0, 10, 10}));
   EXPECT_EQ(count(image, kInk), 36);  // the one-pixel frame
   EXPECT_EQ(count(image, kFill), 64);
 
   image.fill(kPaper.to_rgb32());
   s.rectangle(12, 14, 2, 4);  // reversed corners describe the same box
-  EXPECT_EQ(drawn(), (PixelRect{2, 4, 12, 14}));
+  EXPECT_EQ(drawn(), (tpixel_rect{2, 4, 12, 14}));
 
   image.fill(kPaper.to_rgb32());
-  s.fill_rect(2, 3, 7, 5, Brush::solid(kFill));
-  EXPECT_EQ(drawn(), (PixelRect{2, 3, 7, 5}));
+  s.fill_rect(2, 3, 7, 5, tbrush::solid(kFill));
+  EXPECT_EQ(drawn(), (tpixel_rect{2, 3, 7, 5}));
   EXPECT_EQ(count(image, kFill), 10);
 
   for (int size : {1, 2, 3, 5, 10, 17, 30}) {
     image.fill(kPaper.to_rgb32());
     s.ellipse(4, 5, 4 + size, 5 + size);
-    EXPECT_EQ(drawn(), (PixelRect{4, 5, 4 + size, 5 + size})) << "circle of " << size;
+    EXPECT_EQ(drawn(), (tpixel_rect{4, 5, 4 + size, 5 + size})) << "circle of " << size;
   }
   image.fill(kPaper.to_rgb32());
   s.ellipse(5, 5, 5, 9);  // no width, no pixels
@@ -72,7 +72,7 @@ TEST_F(RasterGeometry, EllipsesAreSymmetricWithAThinRimAroundTheFill) {
       const std::string pic = picture(image, kPaper, {2, 2, 5 + w, 5 + h});
       for (int y = 3; y < 3 + h; ++y) {
         for (int x = 3; x < 3 + w; ++x) {
-          const tfarbe c = at(image, x, y);
+          const tcolour c = at(image, x, y);
           ASSERT_EQ(c, at(image, 3 + w - 1 - (x - 3), y)) << w << "x" << h << pic;
           ASSERT_EQ(c, at(image, x, 3 + h - 1 - (y - 3))) << w << "x" << h << pic;
           if (c != kFill) continue;
@@ -96,7 +96,7 @@ TEST_F(RasterGeometry, WithoutPenTheBrushCoversTheWholeFigure) {
   EXPECT_EQ(count(image, kInk), 0);
 
   image.fill(kPaper.to_rgb32());
-  s.set_pen(Pen::solid(kInk));
+  s.set_pen(tpen::solid(kInk));
   s.set_brush(stock::null_brush);
   s.rectangle(0, 0, 10, 10);
   EXPECT_EQ(count(image, kInk), 36);
@@ -104,13 +104,13 @@ TEST_F(RasterGeometry, WithoutPenTheBrushCoversTheWholeFigure) {
 }
 
 TEST_F(RasterGeometry, WidePensFrameInsideTheBox) {
-  s.set_pen(Pen::solid(kInk, 3));
+  s.set_pen(tpen::solid(kInk, 3));
   s.rectangle(0, 0, 20, 20);
-  EXPECT_EQ(drawn(), (PixelRect{0, 0, 20, 20}));
+  EXPECT_EQ(drawn(), (tpixel_rect{0, 0, 20, 20}));
   EXPECT_EQ(count(image, kInk), 20 * 20 - 14 * 14);
   image.fill(kPaper.to_rgb32());
   s.ellipse(0, 0, 30, 30);
-  EXPECT_EQ(drawn(), (PixelRect{0, 0, 30, 30}));
+  EXPECT_EQ(drawn(), (tpixel_rect{0, 0, 30, 30}));
   EXPECT_EQ(at(image, 1, 15), kInk);  // three pixels of rim on the left
   EXPECT_EQ(at(image, 2, 15), kInk);
   EXPECT_EQ(at(image, 3, 15), kFill);
@@ -118,7 +118,7 @@ TEST_F(RasterGeometry, WidePensFrameInsideTheBox) {
 
 TEST_F(RasterGeometry, LinesLeaveOutTheirLastPixel) {
   const struct {
-    PixelPoint from, to;
+    tpixel_point from, to;
     int pixels;
   } cases[] = {{{2, 2}, {8, 2}, 6}, {{8, 2}, {2, 2}, 6},   {{3, 1}, {3, 9}, 8},
                {{2, 2}, {7, 7}, 5}, {{1, 1}, {20, 6}, 19}, {{30, 2}, {28, 30}, 28},
@@ -135,7 +135,7 @@ TEST_F(RasterGeometry, LinesLeaveOutTheirLastPixel) {
   }
   // A polyline draws its inner vertices once and leaves out only the last point.
   image.fill(kPaper.to_rgb32());
-  const PixelPoint zigzag[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}};
+  const tpixel_point zigzag[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}};
   s.polyline(zigzag);
   EXPECT_EQ(count(image, kInk), 24);
   EXPECT_EQ(at(image, 10, 2), kInk);
@@ -146,10 +146,10 @@ TEST_F(RasterGeometry, LinesFarOutsideKeepTheirPixelsInside) {
   // The same line drawn on a wide image shifted by 400 pixels: the visible
   // part must be identical, however far the end points lie outside.
   QImage wide = test::filled_image(900, 40, kPaper);
-  RasterSurface w(wide);
-  w.set_pen(Pen::solid(kInk));
-  const PixelPoint a{-380, -3};
-  const PixelPoint b{470, 37};
+  traster_surface w(wide);
+  w.set_pen(tpen::solid(kInk));
+  const tpixel_point a{-380, -3};
+  const tpixel_point b{470, 37};
   w.move_to(a.x + 400, a.y);
   w.line_to(b.x + 400, b.y);
   s.move_to(a.x, a.y);
@@ -167,8 +167,8 @@ TEST_F(RasterGeometry, LinesFarOutsideKeepTheirPixelsInside) {
 }
 
 TEST_F(RasterGeometry, DottedPensAlternateAndContinueOverLineTo) {
-  s.set_pen(Pen::dotted(kInk));
-  s.set_background_mode(BackgroundMode::transparent);
+  s.set_pen(tpen::dotted(kInk));
+  s.set_background_mode(tbackground_mode::transparent);
   s.move_to(0, 5);
   s.line_to(3, 5);
   s.line_to(20, 5);
@@ -179,7 +179,7 @@ TEST_F(RasterGeometry, DottedPensAlternateAndContinueOverLineTo) {
   EXPECT_EQ(at(image, 20, 5), kPaper);
 
   // Opaque mode paints the gaps with the background colour.
-  s.set_background_mode(BackgroundMode::opaque);
+  s.set_background_mode(tbackground_mode::opaque);
   s.set_background_colour(farbe::gelb);
   s.move_to(0, 8);
   s.line_to(20, 8);
@@ -188,25 +188,25 @@ TEST_F(RasterGeometry, DottedPensAlternateAndContinueOverLineTo) {
 
   // A dotted circle sets about the dot share of the solid rim.
   image.fill(kPaper.to_rgb32());
-  s.set_pen(Pen::solid(kInk));
+  s.set_pen(tpen::solid(kInk));
   s.set_brush(stock::null_brush);
   s.ellipse(2, 2, 38, 38);
   const int rim = count(image, kInk);
   image.fill(kPaper.to_rgb32());
-  s.set_pen(Pen::dotted(kInk));
-  s.set_background_mode(BackgroundMode::transparent);
+  s.set_pen(tpen::dotted(kInk));
+  s.set_background_mode(tbackground_mode::transparent);
   s.ellipse(2, 2, 38, 38);
   EXPECT_NEAR(count(image, kInk), rim * kDotOn / (kDotOn + kDotOff), 2);
 }
 
 TEST_F(RasterGeometry, WideLinesCoverBothEndsWithRoundCaps) {
-  s.set_pen(Pen::solid(kInk, 3));
+  s.set_pen(tpen::solid(kInk, 3));
   s.move_to(10, 10);
   s.line_to(30, 10);
-  EXPECT_EQ(drawn(), (PixelRect{9, 9, 32, 12}));
+  EXPECT_EQ(drawn(), (tpixel_rect{9, 9, 32, 12}));
   // A dotted pen wider than one pixel draws solid.
   image.fill(kPaper.to_rgb32());
-  s.set_pen(Pen{PenStyle::dotted, 3, kInk});
+  s.set_pen(tpen{tpen_style::dotted, 3, kInk});
   s.move_to(10, 10);
   s.line_to(30, 10);
   EXPECT_EQ(count(image, kInk), 23 * 3);
@@ -214,26 +214,26 @@ TEST_F(RasterGeometry, WideLinesCoverBothEndsWithRoundCaps) {
 
 TEST_F(RasterGeometry, PolygonsFillByRuleAndMatchRectangles) {
   s.set_pen(stock::null_pen);
-  const PixelPoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const tpixel_point square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   s.polygon(square);
-  EXPECT_EQ(drawn(), (PixelRect{0, 0, 10, 10}));
+  EXPECT_EQ(drawn(), (tpixel_rect{0, 0, 10, 10}));
   EXPECT_EQ(count(image, kFill), 100);
 
   // A pentagram: its inner pentagon is outside by the alternate rule and
   // inside by the winding rule.
-  const PixelPoint star[] = {{20, 2}, {31, 36}, {2, 15}, {38, 15}, {9, 36}};
+  const tpixel_point star[] = {{20, 2}, {31, 36}, {2, 15}, {38, 15}, {9, 36}};
   image.fill(kPaper.to_rgb32());
-  s.polygon(star, FillMode::alternate);
+  s.polygon(star, tfill_mode::alternate);
   EXPECT_EQ(at(image, 20, 21), kPaper);
   EXPECT_EQ(at(image, 20, 6), kFill);
-  s.polygon(star, FillMode::winding);
+  s.polygon(star, tfill_mode::winding);
   EXPECT_EQ(at(image, 20, 21), kFill);
 
   // The outline runs through every vertex.
   image.fill(kPaper.to_rgb32());
-  s.set_pen(Pen::solid(kInk));
+  s.set_pen(tpen::solid(kInk));
   s.polygon(square);
-  for (const PixelPoint& p : {PixelPoint{0, 0}, {10, 0}, {10, 10}, {0, 10}}) {
+  for (const tpixel_point& p : {tpixel_point{0, 0}, {10, 0}, {10, 10}, {0, 10}}) {
     EXPECT_EQ(at(image, p.x, p.y), kInk) << p.x << "," << p.y;
   }
 }
@@ -246,7 +246,7 @@ TEST_F(RasterGeometry, PixelsReadBackAndStayInsideTheImage) {
   EXPECT_EQ(count(image, farbe::gelb), 1);
   EXPECT_FALSE(s.pixel(40, 0).has_value());
   EXPECT_FALSE(s.pixel(0, -1).has_value());
-  EXPECT_EQ(s.size(), (Extent{40, 40}));
+  EXPECT_EQ(s.size(), (tpixel_extent{40, 40}));
 }
 
 }  // namespace

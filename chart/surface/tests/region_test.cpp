@@ -15,60 +15,60 @@ namespace {
 
 using test::count;
 
-std::vector<Span> row_of(const SpanSet& s, int y) { return {s.row(y).begin(), s.row(y).end()}; }
+std::vector<tspan> row_of(const tspan_set& s, int y) { return {s.row(y).begin(), s.row(y).end()}; }
 
-TEST(SpanSet, RowsCombineByEachOperation) {
-  SpanSet a(0);
-  a.append_row({Span{0, 10}});
-  a.append_row({Span{0, 5}});
-  SpanSet b(0);
-  b.append_row({Span{5, 15}});
-  b.append_row({Span{5, 8}});
-  b.append_row({Span{1, 2}});
+TEST(tspan_set, RowsCombineByEachOperation) {
+  tspan_set a(0);
+  a.append_row({tspan{0, 10}});
+  a.append_row({tspan{0, 5}});
+  tspan_set b(0);
+  b.append_row({tspan{5, 15}});
+  b.append_row({tspan{5, 8}});
+  b.append_row({tspan{1, 2}});
   const struct {
-    RegionOp op;
-    std::vector<Span> row0, row1, row2;
+    tregion_op op;
+    std::vector<tspan> row0, row1, row2;
   } cases[] = {
-      {RegionOp::unite, {{0, 15}}, {{0, 8}}, {{1, 2}}},  // touching spans merge
-      {RegionOp::intersect, {{5, 10}}, {}, {}},
-      {RegionOp::subtract, {{0, 5}}, {{0, 5}}, {}},
-      {RegionOp::exclusive, {{0, 5}, {10, 15}}, {{0, 8}}, {{1, 2}}},
+      {tregion_op::unite, {{0, 15}}, {{0, 8}}, {{1, 2}}},  // touching spans merge
+      {tregion_op::intersect, {{5, 10}}, {}, {}},
+      {tregion_op::subtract, {{0, 5}}, {{0, 5}}, {}},
+      {tregion_op::exclusive, {{0, 5}, {10, 15}}, {{0, 8}}, {{1, 2}}},
   };
   for (const auto& c : cases) {
-    const SpanSet r = combine(a, b, c.op);
+    const tspan_set r = combine(a, b, c.op);
     EXPECT_EQ(row_of(r, 0), c.row0) << static_cast<int>(c.op);
     EXPECT_EQ(row_of(r, 1), c.row1) << static_cast<int>(c.op);
     EXPECT_EQ(row_of(r, 2), c.row2) << static_cast<int>(c.op);
   }
 }
 
-bool apply(RegionOp op, bool a, bool b) {
+bool apply(tregion_op op, bool a, bool b) {
   switch (op) {
-    case RegionOp::unite: return a || b;
-    case RegionOp::intersect: return a && b;
-    case RegionOp::subtract: return a && !b;
-    case RegionOp::exclusive: return a != b;
+    case tregion_op::unite: return a || b;
+    case tregion_op::intersect: return a && b;
+    case tregion_op::subtract: return a && !b;
+    case tregion_op::exclusive: return a != b;
   }
   return false;
 }
 
-TEST(Region, CombinationsHoldPixelByPixel) {
-  const PixelRect area{0, 0, 64, 64};
-  std::vector<PixelPoint> profile;  // a wavy closed line like a local horizon
+TEST(tregion, CombinationsHoldPixelByPixel) {
+  const tpixel_rect area{0, 0, 64, 64};
+  std::vector<tpixel_point> profile;  // a wavy closed line like a local horizon
   for (int i = 0; i < 360; i += 5) {
     const double r = 20 + 6 * std::sin(i * 3.14159265 / 30);
     profile.push_back({32 + static_cast<int>(r * std::sin(i * 3.14159265 / 180)),
                        32 + static_cast<int>(r * std::cos(i * 3.14159265 / 180))});
   }
-  const Region shapes[] = {Region::ellipse(1, 1, 63, 63), Region::polygon(profile),
-                           Region::rectangle(20, -5, 70, 40), Region::ellipse(10, 20, 50, 30)};
-  for (const Region& a : shapes) {
-    for (const Region& b : shapes) {
-      for (RegionOp op : {RegionOp::unite, RegionOp::intersect, RegionOp::subtract,
-                          RegionOp::exclusive}) {
-        const SpanSet sa = a.spans(area);
-        const SpanSet sb = b.spans(area);
-        const SpanSet r = a.combined(b, op).spans(area);
+  const tregion shapes[] = {tregion::ellipse(1, 1, 63, 63), tregion::polygon(profile),
+                           tregion::rectangle(20, -5, 70, 40), tregion::ellipse(10, 20, 50, 30)};
+  for (const tregion& a : shapes) {
+    for (const tregion& b : shapes) {
+      for (tregion_op op : {tregion_op::unite, tregion_op::intersect, tregion_op::subtract,
+                          tregion_op::exclusive}) {
+        const tspan_set sa = a.spans(area);
+        const tspan_set sb = b.spans(area);
+        const tspan_set r = a.combined(b, op).spans(area);
         for (int y = 0; y < 64; ++y) {
           for (int x = 0; x < 64; ++x) {
             ASSERT_EQ(r.contains(x, y), apply(op, sa.contains(x, y), sb.contains(x, y)))
@@ -80,59 +80,59 @@ TEST(Region, CombinationsHoldPixelByPixel) {
   }
 }
 
-TEST(Region, EllipticRegionCoversThePixelsOfTheDrawnEllipse) {
+TEST(tregion, EllipticRegionCoversThePixelsOfTheDrawnEllipse) {
   QImage drawn = test::filled_image(40, 40, farbe::schwarz);
   QImage filled = drawn;
-  RasterSurface a(drawn);
+  traster_surface a(drawn);
   a.set_pen(stock::null_pen);
   a.set_brush(stock::white_brush);
-  RasterSurface b(filled);
-  for (const PixelRect box : {PixelRect{3, 4, 31, 25}, PixelRect{0, 0, 7, 7}, PixelRect{5, 5, 6, 20}}) {
+  traster_surface b(filled);
+  for (const tpixel_rect box : {tpixel_rect{3, 4, 31, 25}, tpixel_rect{0, 0, 7, 7}, tpixel_rect{5, 5, 6, 20}}) {
     drawn.fill(0);
     filled.fill(0);
     a.ellipse(box.left, box.top, box.right, box.bottom);
-    b.fill_region(Region::ellipse(box.left, box.top, box.right, box.bottom), stock::white_brush);
+    b.fill_region(tregion::ellipse(box.left, box.top, box.right, box.bottom), stock::white_brush);
     EXPECT_EQ(drawn, filled);
   }
 }
 
-TEST(Region, HalfLitDiscHasHalfThePixels) {
+TEST(tregion, HalfLitDiscHasHalfThePixels) {
   // Disc minus one half, the removed half of the phase figure.
-  const PixelRect all{0, 0, 100, 100};
+  const tpixel_rect all{0, 0, 100, 100};
   for (int d : {10, 11, 30, 57}) {
-    const Region disc = Region::ellipse(0, 0, d, d);
+    const tregion disc = tregion::ellipse(0, 0, d, d);
     const long long whole = disc.spans(all).area();
-    const Region left = disc - Region::rectangle(d / 2, 0, d, d);
-    const Region right = disc & Region::rectangle(d / 2, 0, d, d);
+    const tregion left = disc - tregion::rectangle(d / 2, 0, d, d);
+    const tregion right = disc & tregion::rectangle(d / 2, 0, d, d);
     if (d % 2 == 0) {
       EXPECT_EQ(2 * left.spans(all).area(), whole) << d;
     }
     EXPECT_EQ(left.spans(all).area() + right.spans(all).area(), whole) << d;
-    EXPECT_EQ(combine(left.spans(all), right.spans(all), RegionOp::intersect).area(), 0);
+    EXPECT_EQ(combine(left.spans(all), right.spans(all), tregion_op::intersect).area(), 0);
   }
   // Crescent: the lit part of a disc minus the terminator ellipse on one side.
-  const Region disc = Region::ellipse(0, 0, 40, 40);
-  const Region terminator = Region::ellipse(12, 0, 28, 40);
-  const Region lit = (disc - terminator) - Region::rectangle(20, 0, 40, 40);
-  const SpanSet s = lit.spans(all);
+  const tregion disc = tregion::ellipse(0, 0, 40, 40);
+  const tregion terminator = tregion::ellipse(12, 0, 28, 40);
+  const tregion lit = (disc - terminator) - tregion::rectangle(20, 0, 40, 40);
+  const tspan_set s = lit.spans(all);
   EXPECT_TRUE(s.contains(2, 20));
   EXPECT_FALSE(s.contains(15, 20));  // inside the terminator
   EXPECT_FALSE(s.contains(35, 20));  // the removed half
   // An empty terminator (width 0) removes nothing.
-  EXPECT_EQ((disc - Region::rectangle(20, 0, 20, 40)).spans(all).area(), disc.spans(all).area());
+  EXPECT_EQ((disc - tregion::rectangle(20, 0, 20, 40)).spans(all).area(), disc.spans(all).area());
 }
 
-TEST(Region, ClipLimitsEveryPrimitiveAndIsRestored) {
+TEST(tregion, ClipLimitsEveryPrimitiveAndIsRestored) {
   QImage img = test::filled_image(40, 40, farbe::schwarz);
-  RasterSurface s(img);
-  const Region clip = Region::ellipse(10, 10, 30, 30);
+  traster_surface s(img);
+  const tregion clip = tregion::ellipse(10, 10, 30, 30);
   const long long clip_area = clip.spans({0, 0, 40, 40}).area();
   {
-    StateGuard guard(s);
+    tstate_guard guard(s);
     s.set_clip(clip);
     s.fill_rect(0, 0, 40, 40, stock::white_brush);
     EXPECT_EQ(count(img, farbe::weiss), clip_area);
-    s.set_pen(Pen::solid(farbe::rot));
+    s.set_pen(tpen::solid(farbe::rot));
     s.move_to(0, 20);
     s.line_to(40, 20);
     EXPECT_EQ(count(img, farbe::rot), 20);

@@ -23,15 +23,15 @@ inline void ensure_gui() {
   static QGuiApplication app(argc, argv);
 }
 
-inline QImage filled_image(int w, int h, tfarbe c) {
+inline QImage filled_image(int w, int h, tcolour c) {
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(c.to_rgb32());
   return img;
 }
 
-inline tfarbe at(const QImage& img, int x, int y) { return tfarbe::from_rgb32(img.pixel(x, y)); }
+inline tcolour at(const QImage& img, int x, int y) { return tcolour::from_rgb32(img.pixel(x, y)); }
 
-inline int count(const QImage& img, tfarbe c) {
+inline int count(const QImage& img, tcolour c) {
   int n = 0;
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) n += at(img, x, y) == c ? 1 : 0;
@@ -40,8 +40,8 @@ inline int count(const QImage& img, tfarbe c) {
 }
 
 /// The smallest rectangle holding every pixel of colour c (empty when none).
-inline PixelRect bounds_of(const QImage& img, tfarbe c) {
-  PixelRect b{img.width(), img.height(), 0, 0};
+inline tpixel_rect bounds_of(const QImage& img, tcolour c) {
+  tpixel_rect b{img.width(), img.height(), 0, 0};
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
       if (at(img, x, y) != c) continue;
@@ -49,11 +49,11 @@ inline PixelRect bounds_of(const QImage& img, tfarbe c) {
            std::max(b.bottom, y + 1)};
     }
   }
-  return b.empty() ? PixelRect{} : b;
+  return b.empty() ? tpixel_rect{} : b;
 }
 
 /// Rows of the area with '#' for colour c and '.' for anything else.
-inline std::string picture(const QImage& img, tfarbe c, const PixelRect& area) {
+inline std::string picture(const QImage& img, tcolour c, const tpixel_rect& area) {
   std::string s = "\n";
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) s += at(img, x, y) == c ? '#' : '.';

@@ -13,51 +13,51 @@ namespace {
 using test::bounds_of;
 using test::count;
 
-constexpr tfarbe kPaper = farbe::schwarz;
-constexpr tfarbe kInk = farbe::gelb;
+constexpr tcolour kPaper = farbe::schwarz;
+constexpr tcolour kInk = farbe::gelb;
 
 class RasterText : public ::testing::Test {
  protected:
   RasterText() {
     test::ensure_gui();
     image = test::filled_image(200, 120, kPaper);
-    s = std::make_unique<RasterSurface>(image);
-    s->set_font(FontSpec{"DejaVu Sans", 0, -16});
+    s = std::make_unique<traster_surface>(image);
+    s->set_font(tfont_spec{"DejaVu Sans", 0, -16});
     s->set_text_colour(kInk);
-    s->set_background_mode(BackgroundMode::transparent);
+    s->set_background_mode(tbackground_mode::transparent);
   }
-  PixelRect ink_of(std::string_view text, TextAlign align, PixelPoint at = {100, 60}) {
+  tpixel_rect ink_of(std::string_view text, ttext_align align, tpixel_point at = {100, 60}) {
     image.fill(kPaper.to_rgb32());
     s->set_text_align(align);
     s->text_out(at.x, at.y, text);
     return bounds_of(image, kInk);
   }
   QImage image;
-  std::unique_ptr<RasterSurface> s;
+  std::unique_ptr<traster_surface> s;
 };
 
 TEST_F(RasterText, ReferencePointFollowsTheAlignment) {
-  const FontMetrics m = s->font_metrics();
+  const tfont_metrics m = s->font_metrics();
   const int w = s->text_extent("HTH").cx;
   ASSERT_GT(w, 10);
-  const PixelRect base = ink_of("HTH", {HAlign::left, VAlign::baseline});
+  const tpixel_rect base = ink_of("HTH", {thalign::left, tvalign::baseline});
   // Capitals stand on the baseline and start at the reference point.
   EXPECT_EQ(base.bottom, 60);
   EXPECT_GE(base.left, 100);
   EXPECT_LE(base.left, 102);
   const struct {
-    TextAlign align;
+    ttext_align align;
     int dx, dy;
   } cases[] = {
-      {{HAlign::left, VAlign::top}, 0, m.ascent},
-      {{HAlign::left, VAlign::bottom}, 0, -m.descent},
-      {{HAlign::right, VAlign::baseline}, -w, 0},
-      {{HAlign::centre, VAlign::baseline}, -(w / 2), 0},
-      {{HAlign::centre, VAlign::top}, -(w / 2), m.ascent},
-      {{HAlign::right, VAlign::bottom}, -w, -m.descent},
+      {{thalign::left, tvalign::top}, 0, m.ascent},
+      {{thalign::left, tvalign::bottom}, 0, -m.descent},
+      {{thalign::right, tvalign::baseline}, -w, 0},
+      {{thalign::centre, tvalign::baseline}, -(w / 2), 0},
+      {{thalign::centre, tvalign::top}, -(w / 2), m.ascent},
+      {{thalign::right, tvalign::bottom}, -w, -m.descent},
   };
   for (const auto& c : cases) {
-    const PixelRect ink = ink_of("HTH", c.align);
+    const tpixel_rect ink = ink_of("HTH", c.align);
     EXPECT_EQ(ink.left, base.left + c.dx) << static_cast<int>(c.align.h) << static_cast<int>(c.align.v);
     EXPECT_EQ(ink.top, base.top + c.dy) << static_cast<int>(c.align.h) << static_cast<int>(c.align.v);
   }
@@ -71,11 +71,11 @@ TEST_F(RasterText, GlyphsAreAliasedInTheTextColour) {
 }
 
 TEST_F(RasterText, OpaqueBackgroundFillsTheCell) {
-  s->set_background_mode(BackgroundMode::opaque);
+  s->set_background_mode(tbackground_mode::opaque);
   s->set_background_colour(farbe::dunkelblau);
-  s->set_text_align(HAlign::left, VAlign::top);
+  s->set_text_align(thalign::left, tvalign::top);
   s->text_out(10, 20, "Mars");
-  const Extent e = s->text_extent("Mars");
+  const tpixel_extent e = s->text_extent("Mars");
   EXPECT_EQ(e.cy, s->font_metrics().height());
   EXPECT_EQ(count(image, farbe::dunkelblau) + count(image, kInk), e.cx * e.cy);
   QImage marked = image;
@@ -85,18 +85,18 @@ TEST_F(RasterText, OpaqueBackgroundFillsTheCell) {
       if (image.pixel(x, y) != kPaper.to_rgb32()) marked.setPixel(x, y, kInk.to_rgb32());
     }
   }
-  EXPECT_EQ(bounds_of(marked, kInk), (PixelRect{10, 20, 10 + e.cx, 20 + e.cy}));
+  EXPECT_EQ(bounds_of(marked, kInk), (tpixel_rect{10, 20, 10 + e.cx, 20 + e.cy}));
 }
 
 TEST_F(RasterText, FontSizesAndExtents) {
   EXPECT_LT(s->text_extent("M").cx, s->text_extent("MMMM").cx);
   EXPECT_EQ(s->text_extent("").cx, 0);
-  s->set_font(FontSpec{"DejaVu Sans", 0, 30});  // a cell height
+  s->set_font(tfont_spec{"DejaVu Sans", 0, 30});  // a cell height
   EXPECT_NEAR(s->font_metrics().height(), 30, 1);
-  s->set_font(FontSpec{"DejaVu Sans", 12, 0});  // points at 96 dots per inch
+  s->set_font(tfont_spec{"DejaVu Sans", 12, 0});  // points at 96 dots per inch
   EXPECT_NEAR(s->font_metrics().height(), 19, 2);
   const int regular = s->text_extent("Jupiter").cx;
-  FontSpec bold{"DejaVu Sans", 12, 0};
+  tfont_spec bold{"DejaVu Sans", 12, 0};
   bold.bold = true;
   s->set_font(bold);
   EXPECT_GT(s->text_extent("Jupiter").cx, regular);
@@ -113,8 +113,8 @@ TEST_F(RasterText, TextIsMeasuredAndDrawnByCharacters) {
                {"a\xFF" "b", U"a\uFFFDb"}, {"\xC3", U"\uFFFD"}};
   for (const auto& c : cases) EXPECT_EQ(code_points(c.utf8), c.chars) << c.utf8;
   // Text obeys the clip like every other drawing.
-  s->set_clip(Region::rectangle(0, 0, 100, 120));
-  ink_of("MMMMMMMMMM", {HAlign::centre, VAlign::baseline});
+  s->set_clip(tregion::rectangle(0, 0, 100, 120));
+  ink_of("MMMMMMMMMM", {thalign::centre, tvalign::baseline});
   EXPECT_LE(bounds_of(image, kInk).right, 100);
   EXPECT_GT(count(image, kInk), 0);
 }

@@ -58,7 +58,7 @@ TEST(ShippedLineFile, EveryBlockStartsAPolylineAndEveryPointDecodes) {
   const std::string image = shipped(kLineFileName);
   const std::size_t count = image.size() / kLineRecordSize;
   ASSERT_LE(count, kLineCapacity);
-  std::vector<tlinienpunkt> points(count);
+  std::vector<tline_point> points(count);
   for (std::size_t i = 0; i < count; ++i)
     ASSERT_TRUE(decode_line_record(std::string_view(image).substr(i * kLineRecordSize, kLineRecordSize), points[i])) << i + 1;
   for (const tline_block block : {tline_block::zodiac_figures, tline_block::other_figures, tline_block::boundaries,

@@ -57,12 +57,12 @@ class AnimationWindow : public testing::WindowFiles {
     add_bodies_component(w_->engine());
     aw_ = add_animation_commands(*w_);
     ASSERT_TRUE(w_->start());
-    w_->engine().konfig().kartengroesse = 300;
+    w_->engine().config().kartengroesse = 300;
   }
   void TearDown() override {
     if (w_ && w_->isVisible()) {
       aw_->session().mark_unsaved();
-      w_->engine().set_bahndatei_offen(false);  // nothing to ask about
+      w_->engine().set_track_file_open(false);  // nothing to ask about
       w_->close();
     }
     w_.reset();
@@ -83,7 +83,7 @@ class AnimationWindow : public testing::WindowFiles {
 
 TEST_F(AnimationWindow, RunningAnimationLocksTheMenusBehindTheStopButton) {
   tengine& e = w_->engine();
-  e.konfig().animation.zurueck = true;
+  e.config().animation.zurueck = true;
   const double start = e.zeitort().mjd;
   trigger("&Animation ein");
   EXPECT_TRUE(e.flags().animationlaeuft);
@@ -120,12 +120,12 @@ TEST_F(AnimationWindow, DateStepsAndTheirRange) {
   trigger("Ein Ja&hr vor");
   EXPECT_EQ(e.zeitort().year, 9999) << "refused";
   trigger("&Echtzeit");
-  EXPECT_TRUE(e.konfig().echtzeit);
+  EXPECT_TRUE(e.config().echtzeit);
   w_->commands().refresh();
   EXPECT_FALSE(command("Einen Ta&g vor")->isEnabled());
   EXPECT_FALSE(command("&Animation ein")->isEnabled());
   trigger("&Echtzeit");
-  EXPECT_FALSE(e.konfig().echtzeit);
+  EXPECT_FALSE(e.config().echtzeit);
 }
 
 TEST_F(AnimationWindow, TrackFileNamesTheCaptionAndTheStartCommand) {
@@ -171,11 +171,11 @@ TEST_F(AnimationWindow, SettingsDialogsCheckAndTakeTheirFields) {
   form.accept();
   EXPECT_EQ(form.result().schritte, 50);
 
-  tbahndatei b;
+  ttrack_file_settings b;
   TObjekteBahndatei options(b, w_.get());
   options.object(sonne)->setChecked(false);
   options.date_choice()->setCurrentIndex(3);
-  const tbahndatei taken = options.result();
+  const ttrack_file_settings taken = options.result();
   EXPECT_FALSE(taken.objekte[sonne]);
   EXPECT_TRUE(taken.jahr_vierstellig);
 }

@@ -77,9 +77,9 @@ TEST_F(CatalogWindow, ChoosersFindStarsDeepSkyObjectsAndConstellations) {
 
   when_modal<TFrmSternbildsuche>([](TFrmSternbildsuche& d) { d.search_for("Orion"); d.accept(); }, nullptr);
   w.commands().action("Stern&bilder")->trigger();
-  EXPECT_EQ(w.engine().konfig().kartenart, ka_zoom);
-  EXPECT_NEAR(w.engine().konfig().zoomkarte[0], 85.0, 2.0);
-  EXPECT_NEAR(w.engine().konfig().zoomkarte[1], 3.0, 1.0);
+  EXPECT_EQ(w.engine().config().kartenart, ka_zoom);
+  EXPECT_NEAR(w.engine().config().zoomkarte[0], 85.0, 2.0);
+  EXPECT_NEAR(w.engine().config().zoomkarte[1], 3.0, 1.0);
   // Without zone files the command of the zone search is disabled.
   w.commands().refresh();
   EXPECT_FALSE(w.commands().action("SAO&/PPM...")->isEnabled());

@@ -79,7 +79,7 @@ TEST(DeepSkyChooser, ThreeListsAndTheListTheQueryNames) {
 }
 
 TEST(ConstellationChooser, SearchesWhileTypingAndReturnsTheEntryNumber) {
-  tsternbildtabelle labels;
+  tconstellation_labels labels;
   fill_constellation_labels(labels, false);
   TFrmSternbildsuche german_names(labels);
   EXPECT_EQ(german_names.entry_number(), 1);  // nothing chosen yet: the first entry

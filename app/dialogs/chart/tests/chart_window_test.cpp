@@ -87,18 +87,18 @@ TEST_F(ChartWindow, ChartKindsAreTickedAndDisabledWhileShown) {
   EXPECT_TRUE(sky->isChecked());
   EXPECT_FALSE(sky->isEnabled());
   north->trigger();
-  EXPECT_EQ(e.konfig().kartenart, ka_nordhimmel);
+  EXPECT_EQ(e.config().kartenart, ka_nordhimmel);
   w->commands().refresh();
   EXPECT_TRUE(north->isChecked());
   EXPECT_FALSE(north->isEnabled());
   EXPECT_TRUE(sky->isEnabled());
   overview->trigger();
-  EXPECT_EQ(e.konfig().kartenart, ka_horizont);
-  EXPECT_EQ(e.konfig().kartenunterart, 1);
+  EXPECT_EQ(e.config().kartenart, ka_horizont);
+  EXPECT_EQ(e.config().kartenunterart, 1);
   // The zoom menu: "10°" is a radius of 5°.
   w->commands().action("10°")->trigger();
-  EXPECT_EQ(e.konfig().kartenart, ka_zoom);
-  EXPECT_DOUBLE_EQ(e.konfig().zoomkarte[2], 5.0);
+  EXPECT_EQ(e.config().kartenart, ka_zoom);
+  EXPECT_DOUBLE_EQ(e.config().zoomkarte[2], 5.0);
   w->close();
 }
 
@@ -120,10 +120,10 @@ TEST_F(ChartWindow, ZoomDialogTakesRightAscensionZeroAndRefusesBadFields) {
   w->commands().action("&Kartenbereich festlegen...")->trigger();
   EXPECT_TRUE(stayed_open);
   EXPECT_EQ(boxes.text.toStdString(), "Rektaszension: muß >0 und <24 im Format hh:mm:ss sein!");
-  EXPECT_EQ(e.konfig().kartenart, ka_zoom);
-  EXPECT_DOUBLE_EQ(e.konfig().zoomkarte[0], 0.0);
-  EXPECT_NEAR(e.konfig().zoomkarte[1], -16.716, 0.001);
-  EXPECT_DOUBLE_EQ(e.konfig().zoomkarte[2], 2.5);
+  EXPECT_EQ(e.config().kartenart, ka_zoom);
+  EXPECT_DOUBLE_EQ(e.config().zoomkarte[0], 0.0);
+  EXPECT_NEAR(e.config().zoomkarte[1], -16.716, 0.001);
+  EXPECT_DOUBLE_EQ(e.config().zoomkarte[2], 2.5);
   w->close();
 }
 
@@ -133,15 +133,15 @@ TEST_F(ChartWindow, ViewDirectionsDiameterAndMirror) {
   QAction* east = w->commands().action("&Ost");
   ASSERT_TRUE(east);
   east->trigger();
-  EXPECT_EQ(e.konfig().drehwinkel, 90);
+  EXPECT_EQ(e.config().drehwinkel, 90);
   w->commands().refresh();
   EXPECT_TRUE(east->isChecked());
   EXPECT_FALSE(w->commands().action("&Nord")->isChecked());
   w->commands().action("S&eitenverkehrt")->trigger();
-  EXPECT_EQ(e.konfig().spiegelung, -1);
+  EXPECT_EQ(e.config().spiegelung, -1);
   e.set_chart_diameter(185);
   w->commands().action("&Kleiner")->trigger();
-  EXPECT_EQ(e.konfig().kartengroesse, 180);
+  EXPECT_EQ(e.config().kartengroesse, 180);
   w->commands().refresh();
   EXPECT_FALSE(w->commands().action("&Kleiner")->isEnabled());
   e.set_chart_diameter(e.max_chart_size());
@@ -153,19 +153,19 @@ TEST_F(ChartWindow, ViewDirectionsDiameterAndMirror) {
 TEST_F(ChartWindow, NightDimmingRedOnBlackAndBack) {
   auto w = window();
   tengine& e = w->engine();
-  const tfarbtabelle day = e.konfig().farben;
+  const tcolour_table day = e.config().farben;
   const QColor window_colour = QApplication::palette().color(QPalette::Window);
   w->commands().action("Nachtabdunkelun&g")->trigger();
-  EXPECT_TRUE(e.nachtabdunkelung());
-  EXPECT_EQ(e.konfig().farben[0], farbe_rgb(128, 0, 0));
+  EXPECT_TRUE(e.night_dimming());
+  EXPECT_EQ(e.config().farben[0], colour_rgb(128, 0, 0));
   EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(255, 0, 0));
   w->commands().refresh();
   EXPECT_FALSE(w->commands().action("&Farben wählen...")->isEnabled());
   // A configuration captured now holds the day colours.
   EXPECT_EQ(e.captured().farben, day);
   w->commands().action("Nachtabdunkelun&g")->trigger();
-  EXPECT_FALSE(e.nachtabdunkelung());
-  EXPECT_EQ(e.konfig().farben, day);
+  EXPECT_FALSE(e.night_dimming());
+  EXPECT_EQ(e.config().farben, day);
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), window_colour);
   w->close();
 }
@@ -206,7 +206,7 @@ TEST_F(ChartWindow, DialogsInBothLanguages) {
       menu->hide();
     }
     tengine& e = w->engine();
-    const tkonfiguration& k = e.konfig();
+    const tconfig_members& k = e.config();
     TZoomfaktForm zoom(k.kartengroesse, e.max_chart_size(), w.get());
     TRektEingForm centre(e.messages(), 56.75, 24.12, 2.0, w.get());
     TUebersichtForm overview(e.messages(), 12.0, w.get());

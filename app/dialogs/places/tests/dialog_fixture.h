@@ -45,7 +45,7 @@ class DialogTest : public ::testing::Test {
  protected:
   DialogTest()
       : engine(messages, std::make_unique<tfixed_clock>(tclock_reading{17, 6, 2031, 10.5})), language(german) {
-    engine.konfig().ort_dateiname = (testing::shipped_data() / "Orte.csv").string();
+    engine.config().ort_dateiname = (testing::shipped_data() / "Orte.csv").string();
     tzeitort& z = engine.zeitort();
     z.day = 15;
     z.month = 4;

@@ -32,44 +32,44 @@ using traw_block = std::array<std::uint8_t, N>;
 enum tkoordinatendichte : std::uint8_t { gradnetz_weit = 0, gradnetz_mittel = 1, gradnetz_eng = 2 };
 
 /// A colour: red in the low byte, green in the middle byte, blue in the high byte.
-using tfarbwert = std::int32_t;
-constexpr tfarbwert farbe_rgb(int red, int green, int blue) {
-  return static_cast<tfarbwert>(red | (green << 8) | (blue << 16));
+using tcolour_value = std::int32_t;
+constexpr tcolour_value colour_rgb(int red, int green, int blue) {
+  return static_cast<tcolour_value>(red | (green << 8) | (blue << 16));
 }
-inline constexpr int kFarbenCount = 39;
-using tfarbtabelle = std::array<tfarbwert, kFarbenCount>;
+inline constexpr int kColourCount = 39;
+using tcolour_table = std::array<tcolour_value, kColourCount>;
 /// The start-up day colours.
-tfarbtabelle default_day_colours();
+tcolour_table default_day_colours();
 
 /// One chart font.
-struct tschrift {
+struct tfont {
   std::int32_t groesse = 8;      ///< size in points
   std::int32_t hoehe = -11;      ///< height in pixels (negative: character height, 96 dpi)
   std::string name = "Arial";    ///< face name, UTF-8
-  tfarbwert farbe = farbe_rgb(128, 128, 128);  ///< day colour
+  tcolour_value farbe = colour_rgb(128, 128, 128);  ///< day colour
   std::uint8_t stil = 0;         ///< bit 0 bold, 1 italic, 2 underline, 3 strike-out
 };
-inline constexpr int kSchriftenCount = 9;
+inline constexpr int kFontCount = 9;
 /// Index of the nine fonts in record order.
-enum tschriftindex : int {
-  schrift_planetengitter = 0,
-  schrift_mondkarte = 1,
-  schrift_erdkarte = 2,
-  schrift_objekte = 3,
-  schrift_karten = 4,
-  schrift_sternbilder = 5,
-  schrift_benutzer = 6,
-  schrift_aequator = 7,
-  schrift_horizont = 8,
+enum tfont_index : int {
+  font_planet_grid = 0,
+  font_moon_map = 1,
+  font_earth_map = 2,
+  font_objects = 3,
+  font_charts = 4,
+  font_constellations = 5,
+  font_user_labels = 6,
+  font_equator = 7,
+  font_horizon = 8,
 };
-std::array<tschrift, kSchriftenCount> default_fonts();
+std::array<tfont, kFontCount> default_fonts();
 
 inline constexpr std::size_t kSatellitenauswahlCount = 1300;
 inline constexpr std::size_t kHorizontprofilCount = 361;
 
 /// The configuration members with their start-up defaults. Names are those the
 /// whole program uses; magnitudes are in hundredths unless noted.
-struct tkonfiguration {
+struct tconfig_members {
   tzeitort zeitort;                        ///< date, time and observing place (Kassel)
   traw_block<136> planetoid{};             ///< element set of the single selected asteroid
   traw_block<128> komet{};                 ///< element set of the single selected comet
@@ -80,7 +80,7 @@ struct tkonfiguration {
   std::string kokonfiguration;             ///< comet object configuration
   std::string tledateiname;                ///< satellite element file
   std::string labeldateiname;              ///< user label database
-  tfarbtabelle farben = default_day_colours();  ///< day colour table
+  tcolour_table farben = default_day_colours();  ///< day colour table
   std::int32_t kartengroesse = 1170;       ///< chart diameter, pixels
   std::int32_t polkartengrenze = 0;        ///< −40..40
   std::int32_t uebersichtzentrum = 0;      ///< degrees
@@ -118,7 +118,7 @@ struct tkonfiguration {
   std::int32_t sterngroessevariation = -2; ///< −4 large … −1 very small
   std::int32_t nebelgroessevariation = -2;
   tanimation animation;                    ///< animation settings
-  tbahndatei bahndatei;                    ///< orbit-track file settings
+  ttrack_file_settings bahndatei;                    ///< orbit-track file settings
   bool weltzeitbeibehalten = true;
   tdichteHorizont dichteHorizont = g15;
   ttheoriewahl theorie;                    ///< planetary and lunar theory, perturbing planets
@@ -191,19 +191,19 @@ struct tkonfiguration {
   std::int32_t planetengitter = 10;        ///< degrees, 5..60
   bool mare = true;
   std::uint8_t satellitenbeschriftung = 3; ///< 0..5
-  std::array<tschrift, kSchriftenCount> schriften = default_fonts();
+  std::array<tfont, kFontCount> schriften = default_fonts();
 
   static std::array<std::uint8_t, kSatellitenauswahlCount> all_satellites_shown();
   static std::array<double, kHorizontprofilCount> flat_horizon();
 };
 
 /// The start-up defaults of every member.
-const tkonfiguration& default_konfiguration();
+const tconfig_members& default_config_members();
 
 /// Is satellite `index` of the element file shown? Indices outside the
 /// selection are never shown (and never indexed).
-bool satellite_selected(const tkonfiguration& k, long index);
+bool satellite_selected(const tconfig_members& k, long index);
 /// Sets the flag of satellite `index`; indices outside the selection are ignored.
-void select_satellite(tkonfiguration& k, long index, bool shown);
+void select_satellite(tconfig_members& k, long index, bool shown);
 
 }  // namespace sdro
