@@ -2,7 +2,8 @@
 # Sidaro developer entry point.
 #   tools/dev.sh run   [sdro arguments]  set up, build the program alone (Release) and start it
 #   tools/dev.sh test                    set up, build everything (tests, benchmarks) and run
-#                                        the whole test suite, then the sanitizer stage
+#                                        the whole test suite, then the sanitizer stage, then
+#                                        configure without tests and build the program alone
 #   tools/dev.sh sanitize                only the sanitizer stage (ASan + UBSan, non-Qt libraries)
 #   tools/dev.sh setup                   only install what is missing
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -11,6 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SDRO_BUILD_DIR:-$root/build/release}
 asan_build=${SDRO_ASAN_BUILD_DIR:-$root/build/asan}
+bare_build=${SDRO_BARE_BUILD_DIR:-$root/build/no-tests}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(build-essential cmake ninja-build ccache pkg-config python3
@@ -32,6 +34,7 @@ setup() {
   fi
   export CCACHE_DIR=${CCACHE_DIR:-$root/build/ccache}
   export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
   if [[ -x $root/tools/data/make_zones.sh ]]; then
     "$root/tools/data/make_zones.sh" --if-missing || say "zone catalogues not built; zoom charts show the main catalogue only"
   fi
@@ -62,6 +65,14 @@ sanitize() {
     run_tests "$asan_build"
 }
 
+# The build a packager makes: no tests, no benchmarks, the program alone. It
+# shares ccache with the Release tree, so it costs a configure and a link.
+bare() {
+  say "configure without tests and benchmarks, build the program alone"
+  configure "$bare_build" -DSDRO_WITH_TESTS=OFF -DSDRO_WITH_BENCHMARKS=OFF
+  build "$bare_build" sdro
+}
+
 cmd=${1:-run}; shift || true
 case $cmd in
   setup) setup ;;
@@ -84,7 +95,8 @@ case $cmd in
     configure "$build"
     build "$build"
     run_tests "$build"
-    sanitize ;;
+    sanitize
+    bare ;;
   sanitize) setup; sanitize ;;
   *) echo "usage: tools/dev.sh run|test|sanitize|setup" >&2; exit 2 ;;
 esac
