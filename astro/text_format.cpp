@@ -173,6 +173,15 @@ std::string format_fixed(int w, int d, double x) {
 
 std::string format_fixed_trimmed(int d, double x) { return trim_blanks(format_fixed(12 - d - 1, d, x)); }
 
+std::string format_readable(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+  if (x == 0.0) return "0";  // also -0
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", x);
+  return buf;
+}
+
 std::string point_to_comma(std::string_view text) {
   std::string s(text);
   const std::size_t p = s.find('.');

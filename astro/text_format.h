@@ -60,6 +60,10 @@ std::string format_date(int day, int month, int year);
 std::string format_fixed(int w, int d, double x);
 /// Fixed-point text with d decimals, leading blanks removed.
 std::string format_fixed_trimmed(int d, double x);
+/// A number as a message shows it: at most 9 significant digits, an exponent
+/// for the very large and the very small (1e+300, 1e-09), no negative zero,
+/// "NaN" and "Inf" for the values that are none.
+std::string format_readable(double x);
 
 /// First "." replaced by ",".
 std::string point_to_comma(std::string_view text);

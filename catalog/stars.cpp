@@ -67,6 +67,32 @@ tfatal_message catalogue_fatal_message(tstars_status status) {
   return m;
 }
 
+tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory) {
+  tfatal_message m = catalogue_fatal_message(status);
+  const char* name = status == tstars_status::star_file   ? kStarFileName
+                     : status == tstars_status::line_file ? kLineFileName
+                                                          : kNebulaFileName;
+  const std::size_t record = status == tstars_status::star_file   ? kStarRecordSize
+                             : status == tstars_status::line_file ? kLineRecordSize
+                                                                  : kNebulaRecordSize;
+  if (status == tstars_status::ok) return m;
+  const std::filesystem::path file = catalogue_file(data_directory, name);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  m.text += "\n" + file.string() + ": ";
+  if (!std::filesystem::exists(file, ec)) {
+    m.text += tr("nicht gefunden", "not found");
+  } else if (ec || !std::filesystem::is_regular_file(file, ec)) {
+    m.text += tr("keine lesbare Datei", "not a readable file");
+  } else if (size < record) {
+    m.text += tr("leer oder kürzer als ein Datensatz", "empty or shorter than one record");
+  } else {
+    m.text += tr("beschädigt (ein Datensatz liegt außerhalb seines Bereichs)",
+                 "damaged (a record is out of its range)");
+  }
+  return m;
+}
+
 std::string refresh_notice_text() {
   return std::string(tr("Bitte warten, jährliche Neuberech- nung der Datenbanken erfolgt.",
                         "Please wait while recalculating databases (only one time every year)."));
@@ -125,6 +151,7 @@ void tstars::start(const tstars_setup& setup, const tzeitort& z) {
   on_refresh_ = setup.on_refresh;
   folder_writable_ = setup.folder_writable;
   refresh_notice_given_ = false;
+  rewrite_caches_ = setup.check_year;
   tsterne_list().swap(stars_);
   std::vector<tline_point>().swap(lines_);
   std::vector<std::uint32_t>().swap(line_frames_);
@@ -337,24 +364,20 @@ void tstars::position_labels() {
   }
 }
 
-std::filesystem::path tstars::real_file(const std::filesystem::path& path) {
-  // A link is followed, so the file it names is replaced and the link stays.
-  std::error_code ec;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target;
-}
-
 bool tstars::may_write(const std::filesystem::path& path) const {
-  // The folder the file really lives in decides, not the folder of a link.
-  const std::filesystem::path folder = real_file(path).parent_path();
+  // The folder the file really lives in decides, not the folder of a link;
+  // a write-protected file keeps its bytes even in a writable folder.
+  const std::filesystem::path file = final_link_target(path);
+  if (file_is_write_protected(file)) return false;
+  const std::filesystem::path folder = file.parent_path();
   return folder_writable_ ? folder_writable_(folder) : folder_is_writable(folder);
 }
 
 bool tstars::write_refreshed(const std::filesystem::path& path, const std::string& image) {
-  if (!may_write(path)) return false;
+  if (!rewrite_caches_ || !may_write(path)) return false;
   if (!refresh_notice_given_ && on_refresh_) on_refresh_();
   refresh_notice_given_ = true;
-  return write_file_atomically(real_file(path), image);
+  return write_file_atomically(path, image);
 }
 
 bool tstars::RefreshStarFile(const tzeitort& z) {

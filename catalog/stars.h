@@ -35,8 +35,10 @@ namespace sdro {
 struct tstars_setup {
   std::filesystem::path data_directory;
   int level = kDefaultLevel;  ///< "Level": loading level, tenths of a magnitude
-  /// Only the first creation in a program run compares the star file's
-  /// cached year with the year of the instant (and refreshes the files).
+  /// Only the first creation in a program run compares the cached year of
+  /// the files with the year of the instant and rewrites them. Any other
+  /// creation computes the places of date of its instant's year in memory
+  /// and writes nothing.
   bool check_year = true;
   bool useaberrat = false;    ///< apparent star places with nutation and aberration
   tazimutzaehlung azimut = azimutSued;
@@ -59,6 +61,9 @@ struct tfatal_message {
   std::string caption;
 };
 tfatal_message catalogue_fatal_message(tstars_status status);
+/// The same with a second line naming the file in `data_directory` and what
+/// is wrong with it: not found, empty, or damaged.
+tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory);
 
 /// The text of the start-up window while the data files are refreshed.
 std::string refresh_notice_text();
@@ -192,12 +197,14 @@ class tstars {
   int level_ = kDefaultLevel;
   tstar_levels levels_;
   bool write_refreshed(const std::filesystem::path& path, const std::string& image);
-  static std::filesystem::path real_file(const std::filesystem::path& path);
   bool may_write(const std::filesystem::path& path) const;
 
   std::function<void()> on_refresh_;
   std::function<bool(const std::filesystem::path&)> folder_writable_;
   bool refresh_notice_given_ = false;
+  /// Only the first creation in a run (check_year) writes the caches; a
+  /// later one computes the places of its year in memory.
+  bool rewrite_caches_ = false;
   std::string refreshed_star_image_;
 
   tsterne_list stars_;

@@ -103,18 +103,16 @@ std::string tcatalogue_ephemeris::start(const tcommand_line& cl) {
   messages_ = std::make_unique<tscripted_messages>(&std::cerr);
   engine_ = std::make_unique<tengine>(*messages_);
   add_stars_component(*engine_);
-  if (!engine_->initialisieren(start_options(cl, false)) || !stars_component(*engine_)->stars())
-    return std::string(tr("die Kataloge konnten nicht geladen werden (siehe die Meldung oben; --datadir nennt das "
-                          "Datenverzeichnis)",
-                          "the catalogues could not be loaded (see the message above; --datadir names the data "
-                          "directory)"));
+  if (std::string failed = start_headless(*engine_, *messages_, cl, false); !failed.empty()) return failed;
+  if (!stars_component(*engine_)->stars()) return catalogues_failed();
   stars().set_azimuth_origin(azimutNord);
   return {};
 }
 
 tstars& tcatalogue_ephemeris::stars() { return *stars_component(*engine_)->stars(); }
 
-bool tcatalogue_ephemeris::find(std::string_view designation, double jd_ut, std::string& why) {
+tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designation, double jd_ut,
+                                                         std::string& why) {
   why.clear();
   const std::string query = compact(designation);
   // The zone files carry Hipparcos stars as "HIPn": the PPM files every
@@ -146,7 +144,7 @@ bool tcatalogue_ephemeris::find(std::string_view designation, double jd_ut, std:
     if (!object_.found() && !sao && !ppm && stars().level() < stars().levels().max_level) {
       engine_->settings().level = stars().levels().max_level;
       stars_component(*engine_)->recreate(*engine_);
-      if (!stars_component(*engine_)->stars()) return false;
+      if (!stars_component(*engine_)->stars()) return tfound::catalogue_failed;
       stars().set_azimuth_origin(azimutNord);
       stars().set_reprecess(true);
       object_ = find_sky_object(stars(), q, z, true);
@@ -157,10 +155,10 @@ bool tcatalogue_ephemeris::find(std::string_view designation, double jd_ut, std:
         zone_designation_ = q.substr(3);
       }
       why.clear();
-      return true;
+      return tfound::object;
     }
   }
-  return false;
+  return tfound::nothing;
 }
 
 bool tcatalogue_ephemeris::zone_search(tzone_catalogue catalogue, const std::string& designation,

@@ -38,16 +38,21 @@ class tcatalogue_ephemeris {
   tcatalogue_ephemeris& operator=(const tcatalogue_ephemeris&) = delete;
 
   /// Starts the engine with the settings file and data directory of the
-  /// command line (--ini, --datadir) as --render does; without a window, on
-  /// Qt's offscreen platform. Empty on success, else the message.
+  /// command line (--ini, --datadir) as --render does (start_headless);
+  /// without a window, on Qt's offscreen platform. Empty on success, else the
+  /// message.
   std::string start(const tcommand_line& cl);
 
+  /// What a look-up found.
+  enum class tfound { object, nothing, catalogue_failed };
   /// Looks a star name, "SAO n", "PPM HIPn", "HIP n", "M n", "NGC n" or
   /// "IC n" up at the instant (stars fainter than the loading level of the
-  /// settings make the catalogue load the whole star file). False when the
-  /// designation names nothing; `why` then tells what is missing when the
-  /// zone catalogue asked for is not installed.
-  bool find(std::string_view designation, double jd_ut, std::string& why);
+  /// settings make the catalogue load the whole star file). `nothing` when
+  /// the designation names nothing (`why` then tells what is missing when the
+  /// zone catalogue asked for is not installed); `catalogue_failed` when the
+  /// whole star file could not be loaded (its message was shown): the run
+  /// must end there.
+  tfound find(std::string_view designation, double jd_ut, std::string& why);
   /// The object found.
   const tsky_object& object() const { return object_; }
 

@@ -7,6 +7,7 @@
 #include "astro/calendar.h"
 #include "astro/text_format.h"
 #include "cli/option_text.h"
+#include "engine/animation/track_file.h"
 #include "places/date_entry.h"
 #include "state/ini_file.h"
 #include "state/settings.h"
@@ -215,8 +216,21 @@ std::string read_record(std::string_view text, std::optional<ttrack_recording>& 
       return {};
     }
   }
-  return std::string(tr("--record nimmt STEPS,DAYS: 2..30000 Schritte von mehr als 0 und höchstens 36525 Tagen",
-                        "--record takes STEPS,DAYS: 2..30000 steps of more than 0 and at most 36525 days"));
+  return bad_value("--record", text,
+                   tr("erwartet STEPS,DAYS: 2..30000 Schritte von mehr als 0 und höchstens 36525 Tagen",
+                      "expected STEPS,DAYS: 2..30000 steps of more than 0 and at most 36525 days"));
+}
+
+/// A track file is text (.orb) or binary (.sor) by its extension; any other
+/// name is refused before anything is done.
+std::string read_track(std::string_view text, std::string& member) {
+  if (track_format_of(text) == ttrack_format::none) {
+    return bad_value("--track", text,
+                     tr("erwartet einen Dateinamen mit der Endung .orb (Text) oder .sor (binär)",
+                        "expected a file name ending in .orb (text) or .sor (binary)"));
+  }
+  member = std::string(text);
+  return {};
 }
 
 // The options of every mode. Add a row for a new flag.
@@ -302,7 +316,7 @@ const toption kOptions[] = {
     {"--track", "FILE.orb|FILE.sor",
      {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
       "orbit-track file drawn on the chart (with --record: written)"},
-     [](std::string_view v, tcommand_line& c) { return text_into(v, c.tracks.track); }},
+     [](std::string_view v, tcommand_line& c) { return read_track(v, c.tracks.track); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
 };
 

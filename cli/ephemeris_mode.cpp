@@ -8,6 +8,7 @@
 
 #include "cli/catalogue_ephemeris.h"
 #include "cli/option_text.h"
+#include "cli/start_options.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
 #include "astro/delta_t.h"
@@ -85,7 +86,9 @@ std::string unknown_target(const std::string& name, const std::string& why) {
 std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
   r.target = find_ephemeris_target(cl.ephemeris);
   if (!cl.from || !cl.to) {
-    return std::string(tr("--ephemeris braucht --from DATE und --to DATE", "--ephemeris needs --from DATE and --to DATE"));
+    return std::string(cl.from ? tr("--ephemeris: die Option --to DATE fehlt", "--ephemeris: the option --to DATE is missing")
+                               : tr("--ephemeris: die Option --from DATE fehlt",
+                                    "--ephemeris: the option --from DATE is missing"));
   }
   r.jd_from = cl.from->jd_ut();
   r.jd_to = cl.to->jd_ut();
@@ -95,7 +98,7 @@ std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
   }
   r.step = cl.step.value_or(1.0);
   if (row_count(r.jd_from, r.jd_to, r.step) > kMaxRows) {
-    return "--step " + format_fixed_trimmed(6, r.step) +
+    return "--step " + format_readable(r.step) +
            std::string(tr(": mehr als 1000000 Zeilen; wählen Sie einen größeren Schritt oder einen kürzeren Zeitraum",
                           ": more than 1000000 rows; choose a larger step or a shorter interval"));
   }
@@ -136,9 +139,15 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
       return 1;
     }
     std::string why;
-    if (!catalogue->find(cl.ephemeris, r.jd_from, why)) {
-      err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
-      return 2;
+    switch (catalogue->find(cl.ephemeris, r.jd_from, why)) {
+      case tcatalogue_ephemeris::tfound::object:
+        break;
+      case tcatalogue_ephemeris::tfound::catalogue_failed:
+        err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << catalogues_failed() << '\n';
+        return kExitFailed;
+      case tcatalogue_ephemeris::tfound::nothing:
+        err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
+        return kExitBadUsage;
     }
   }
   out << ephemeris_csv_header(r.place.has_value()) << '\n';

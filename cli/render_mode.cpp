@@ -47,12 +47,8 @@ int run_render(const tcommand_line& cl) {
   add_stars_component(engine);
   add_sky_chart_component(engine);
   add_bodies_component(engine);
-  const tstart_options start = start_options(cl, false);
-  if (!engine.initialisieren(start)) return fail(start_up_failed());
+  if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
-  if (!cl.config.empty() && !engine.load_configuration(cl.config)) {
-    return fail(configuration_failure(messages, cl.config));
-  }
   // A track file that is only shown brings its configuration: the options
   // of the command line come after it. A recording starts at --date.
   const ttrack_render_options& tracks = cl.tracks;
@@ -60,7 +56,7 @@ int run_render(const tcommand_line& cl) {
     return fail(std::string(tr("die Bahnspur ist misslungen: ", "the orbit track failed: ")) + tracks.track);
   };
   if (!tracks.record && !apply_track_options(engine, tracks)) return track_failed();
-  apply_chart_options(engine, cl.chart, start.screen_width);
+  apply_chart_options(engine, cl.chart, engine.screen_width());
   apply_command_values(engine, cl);
   if (tracks.record && !apply_track_options(engine, tracks)) return track_failed();
   engine.zyklus();

@@ -24,17 +24,24 @@ constexpr long kMaxDays = 100000;
 triseset_arguments riseset_arguments(const tcommand_line& cl) {
   triseset_arguments a;
   const auto needs = [&a](const char* what) {
-    a.error = std::string(tr("--riseset braucht ", "--riseset needs ")) + what;
+    a.error = std::string(tr("--riseset: die Option ", "--riseset: the option ")) + what +
+              std::string(tr(" fehlt", " is missing"));
     return a;
   };
   if (!cl.from) return needs("--from YYYY-MM-DD");
   if (!cl.to) return needs("--to YYYY-MM-DD");
   if (!cl.place) return needs("--place LAT,LON[,HEIGHT]");
-  const std::string_view date_form(tr("erwartet ein Datum YYYY-MM-DD (ohne Uhrzeit), Jahre -4712..9999",
-                                      "expected a date YYYY-MM-DD (without a time), years -4712..9999"));
   for (const auto& [flag, date] : {std::pair{"--from", &*cl.from}, std::pair{"--to", &*cl.to}}) {
-    if (date->has_time || !julian_date_in_range(calendar_to_jd(date->day, date->month, date->year, 12.0))) {
-      a.error = bad_value(flag, date->text, date_form);
+    if (date->has_time) {
+      a.error = bad_value(flag, date->text,
+                          tr("erwartet ein Datum YYYY-MM-DD ohne Uhrzeit (die Tabelle gilt ganzen Tagen)",
+                             "expected a date YYYY-MM-DD without a time of day (the table is of whole days)"));
+      return a;
+    }
+    if (!julian_date_in_range(calendar_to_jd(date->day, date->month, date->year, 12.0))) {
+      a.error = bad_value(flag, date->text,
+                          tr("das Datum liegt außerhalb der Tage -4712-01-06 bis 9999-12-31, die die Tabelle fasst",
+                             "the date lies outside the days -4712-01-06 to 9999-12-31 the table covers"));
       return a;
     }
   }
@@ -69,21 +76,17 @@ int run_riseset(const tcommand_line& cl, std::ostream& out) {
   const triseset_arguments a = riseset_arguments(cl);
   if (!a.request) {
     std::cerr << "sdro: " << a.error << '\n';
-    return 2;
+    return kExitBadUsage;
   }
   tscripted_messages messages(&std::cerr);
   tengine engine(messages);
-  if (!engine.initialisieren(start_options(cl, false))) {
-    std::cerr << "sdro: " << start_up_failed() << '\n';
-    return 1;
-  }
-  if (!cl.config.empty() && !engine.load_configuration(cl.config)) {
-    std::cerr << "sdro: " << configuration_failure(messages, cl.config) << '\n';
-    return 1;
+  if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) {
+    std::cerr << "sdro: " << failed << '\n';
+    return kExitFailed;
   }
   const tconfig_members& k = engine.config();
   write_riseset_table(out, *a.request, k.theorie, k.referenzhoehen);
-  return out.good() ? 0 : 1;
+  return out.good() ? kExitOk : kExitFailed;
 }
 
 }  // namespace sdro

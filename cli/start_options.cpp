@@ -41,6 +41,28 @@ std::string configuration_failure(const tscripted_messages& messages, const std:
          file;
 }
 
+std::string catalogues_failed() {
+  return std::string(tr("die Kataloge konnten nicht geladen werden (siehe die Meldung oben; --datadir nennt das "
+                        "Datenverzeichnis)",
+                        "the catalogues could not be loaded (see the message above; --datadir names the data "
+                        "directory)"));
+}
+
+std::string start_headless(tengine& engine, tscripted_messages& messages, const tcommand_line& cl,
+                           bool with_config) {
+  if (!engine.initialisieren(start_options(cl, false))) return start_up_failed();
+  const tconfig_read start = engine.start_configuration();
+  if (start == tconfig_read::foreign || start == tconfig_read::damaged) {
+    return std::string(tr("die Startkonfiguration kann nicht geladen werden: ",
+                          "the start configuration cannot be loaded: ")) +
+           engine.start_configuration_file().string();
+  }
+  if (with_config && !cl.config.empty() && !engine.load_configuration(cl.config)) {
+    return configuration_failure(messages, cl.config);
+  }
+  return {};
+}
+
 void apply_command_values(tengine& engine, const tcommand_line& cl) {
   tzeitort& z = engine.zeitort();
   if (const auto& d = cl.date) {

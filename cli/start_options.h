@@ -18,6 +18,18 @@ tstart_options start_options(const tcommand_line& cl, bool interactive);
 /// file was not found (nothing was reported) or not loaded.
 std::string start_up_failed();
 std::string configuration_failure(const tscripted_messages& messages, const std::string& file);
+/// The message of a run that needed the catalogues and could not load them.
+std::string catalogues_failed();
+
+/// The start of every headless mode: the engine starts without a window
+/// (initialisieren), and, when `with_config`, the --config file is loaded.
+/// A start that failed, a start configuration of the data directory that is
+/// there but cannot be loaded, and a --config file that is missing or
+/// rejected all end the run: the result is the message for the exit code
+/// kExitFailed (empty when the engine is ready). The messages the engine
+/// showed on the way have gone to standard error already.
+std::string start_headless(tengine& engine, tscripted_messages& messages, const tcommand_line& cl,
+                           bool with_config);
 
 /// Applies --date, --place and --size to the engine and marks the chart for
 /// recomputation.

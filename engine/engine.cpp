@@ -172,17 +172,17 @@ void tengine::apply(const tconfig_members& k) {
   flags_.bildneu = true;
 }
 
-bool tengine::read_start_configuration(const std::filesystem::path& path) {
+tconfig_read tengine::read_start_configuration(const std::filesystem::path& path) {
   const tconfig_load r = read_config_file(path, config_, messages_);
-  if (r.status != tconfig_read::ok) return false;
+  if (r.status != tconfig_read::ok) return r.status;
   apply(r.config_record);
   config_record_.set_dateiname(path.string());
-  return true;
+  return r.status;
 }
 
 bool tengine::load_configuration(const std::filesystem::path& path) {
   const ttrack_instant before{config_.zeitort.year, config_.zeitort.mjd};
-  if (!read_start_configuration(path)) return false;
+  if (read_start_configuration(path) != tconfig_read::ok) return false;
   previous_instant_ = before;
   rueckkehr_ = false;
   flags_.positionenneu = true;

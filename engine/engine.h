@@ -112,7 +112,8 @@ class tengine {
   tstar_selection& star_selection() { return star_selection_; }
   const std::filesystem::path& data_directory() const { return data_directory_; }
   /// Whether the yearly refresh may rewrite the catalogue files of the data
-  /// directory (false for a protected folder; the folder must also be writable).
+  /// directory: only in the window (never in a headless run), never in a
+  /// protected folder; the folder must also be writable.
   bool may_rewrite_catalogues() const { return may_rewrite_catalogues_; }
   /// A file of the data directory.
   std::filesystem::path data_file(std::string_view name) const { return data_directory_ / name; }
@@ -124,6 +125,8 @@ class tengine {
   const QImage& bitmap() const { return bitmap_; }
   /// The maximum chart diameter M ("Grafikgroesse" within its limits).
   int max_chart_size() const { return max_chart_size_; }
+  /// The screen width the start options gave.
+  int screen_width() const { return screen_width_; }
   /// The chart diameter d = min(requested, M); marks the chart for redraw.
   void set_chart_diameter(int requested);
 
@@ -191,6 +194,11 @@ class tengine {
   /// "Datei &öffnen...": read, check, apply, recompute and draw. False when
   /// the file is missing or was rejected (nothing changed then).
   bool load_configuration(const std::filesystem::path& path);
+  /// The start configuration ("sdro.kcf" or "autoexec.kcf" of the data
+  /// directory) as initialisieren found it: missing (the defaults hold), ok,
+  /// or foreign or damaged (reported, the defaults hold).
+  tconfig_read start_configuration() const { return start_configuration_; }
+  const std::filesystem::path& start_configuration_file() const { return start_configuration_file_; }
   /// The instant before the last "Datei &öffnen..." (for the orbit tracks).
   const ttrack_instant& previous_instant() const { return previous_instant_; }
   /// "Datei &speichern" to a name: capture and write. False on failure (the
@@ -220,7 +228,7 @@ class tengine {
   bool find_data_directory(const tstart_options& options);
   void set_default_file_names();
   bool create_bitmap(int max_size);
-  bool read_start_configuration(const std::filesystem::path& path);
+  tconfig_read read_start_configuration(const std::filesystem::path& path);
   void take_members(const tconfig_members& k);
   void for_each_component(const std::function<void(tcomponent&)>& f);
   void draw_chart();
@@ -239,6 +247,8 @@ class tengine {
   tstar_selection star_selection_;
   std::filesystem::path data_directory_;
   bool may_rewrite_catalogues_ = true;
+  tconfig_read start_configuration_ = tconfig_read::missing;
+  std::filesystem::path start_configuration_file_;
   QImage bitmap_;
   int max_chart_size_ = 1200;
   int screen_width_ = 1280;

@@ -42,9 +42,12 @@ bool tengine::find_data_directory(const tstart_options& options) {
       std::error_code ec;
       const auto absolute = std::filesystem::absolute(dir, ec);
       data_directory_ = (ec ? dir : absolute).lexically_normal();
-      // A folder marked with kProtectedDataMarker (the shipped data carry
-      // it) or named as protected keeps its catalogue files as they are.
-      may_rewrite_catalogues_ = !std::filesystem::exists(data_directory_ / kProtectedDataMarker, ec);
+      // Only the window's first start in a new year renews the caches of
+      // the catalogue files; a headless run computes its year in memory. A
+      // folder marked with kProtectedDataMarker (the shipped data carry it)
+      // or named as protected keeps its catalogue files as they are.
+      may_rewrite_catalogues_ =
+          interactive_ && !std::filesystem::exists(data_directory_ / kProtectedDataMarker, ec);
       for (const auto& p : options.protected_data) {
         if (std::filesystem::equivalent(data_directory_, p, ec)) may_rewrite_catalogues_ = false;
       }
@@ -104,13 +107,23 @@ bool tengine::initialisieren(const tstart_options& options) {
 
   // The data directory.
   if (!find_data_directory(options)) {
-    messages_.show(tr("Die Installation von Sidaro 3.0 scheint beschädigt zu sein.Installieren Sie "
-                      "Sidaro 3.0 neu. Weitere Informationen enthält die Datei liesmich.txt.",
-                      "The Installation of Sidaro 3.0 seems to be corrupt.Please reinstall Sidaro "
-                      "3.0. For further Informations see readme.txt."),
-                   kProgramCaption, tmessage_icon::error);
-    ini_.erase_section("Daten");
-    if (interactive_) ini_.save(settings_path_);
+    if (!options.data_directory.empty()) {
+      // The folder was named (--datadir): it is the folder, not the installation.
+      messages_.show(options.data_directory.string() +
+                         std::string(tr(": dieser Ordner enthält die Katalogdateien von Sidaro 3.0 nicht "
+                                        "(Sterne.dat fehlt); nennen Sie das Datenverzeichnis.",
+                                        ": this folder does not hold the catalogue files of Sidaro 3.0 "
+                                        "(Sterne.dat is missing); name the data directory.")),
+                     kProgramCaption, tmessage_icon::error);
+    } else {
+      messages_.show(tr("Die Installation von Sidaro 3.0 scheint beschädigt zu sein.Installieren Sie "
+                        "Sidaro 3.0 neu. Weitere Informationen enthält die Datei liesmich.txt.",
+                        "The Installation of Sidaro 3.0 seems to be corrupt.Please reinstall Sidaro "
+                        "3.0. For further Informations see readme.txt."),
+                     kProgramCaption, tmessage_icon::error);
+      ini_.erase_section("Daten");
+      if (interactive_) ini_.save(settings_path_);
+    }
     settings_.dark_sky = false;
     return false;
   }
@@ -138,7 +151,8 @@ bool tengine::initialisieren(const tstart_options& options) {
   }
   set_from_clock();
   const char* start_file = settings_.use_last_configuration ? "autoexec.kcf" : "sdro.kcf";
-  read_start_configuration(data_file(start_file));
+  start_configuration_file_ = data_file(start_file);
+  start_configuration_ = read_start_configuration(start_configuration_file_);
   if (!settings_.always_sky_at_startup &&
       (config_.kartenart == ka_sonnenfinsternis || config_.kartenart == ka_erdkarte)) {
     config_.kartenart = ka_horizont;

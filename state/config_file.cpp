@@ -12,13 +12,35 @@ namespace {
 // A configuration file is small; anything much larger is not one.
 constexpr std::size_t kReadLimit = 1 << 20;
 
-void report_foreign(tmessage_service& messages) {
-  messages.show(tr("Dies ist keine Konfigurationsdatei für die Version Release 000105 von "
-                   "Sidaro 3.0! Speichern Sie Ihre Konfiguration mit Konfiguration|Datei "
-                   "speichern neu.",
-                   "This is no Configuration File for the Version Release 000105 of Sidaro "
-                   "3.0! Create a new configuration-file with Configuration|Save File."),
-                kProgramCaption, tmessage_icon::error);
+// Why a file is no configuration file of this version, or empty when it is one.
+std::string foreign_reason(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::string(tr("ein Ordner", "it is a folder"));
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return std::string(tr("keine gewöhnliche Datei", "it is no regular file"));
+  }
+  if (!bytes) {
+    return std::string(tr("nicht lesbar oder größer als 1 MB", "it cannot be read or is larger than 1 MB"));
+  }
+  if (bytes->empty()) return std::string(tr("die Datei ist leer", "the file is empty"));
+  if (!config_header_matches(*bytes)) {
+    return std::string(tr("der Kopf ist nicht der dieser Version", "its header is not that of this version"));
+  }
+  if (bytes->size() < kConfigFileSize) {
+    return std::string(tr("abgeschnitten: ", "truncated: ")) + std::to_string(bytes->size()) +
+           std::string(tr(" von ", " of ")) + std::to_string(kConfigFileSize) + " Bytes";
+  }
+  return {};
+}
+
+void report_foreign(const std::filesystem::path& path, const std::string& reason, tmessage_service& messages) {
+  std::string text = path.string();
+  text += ": ";
+  text += tr("Dies ist keine Konfigurationsdatei für die Version Release 000105 von Sidaro 3.0 (",
+             "This is no Configuration File for the Version Release 000105 of Sidaro 3.0 (");
+  text += reason;
+  text += ").";
+  messages.show(text, kProgramCaption, tmessage_icon::error);
 }
 
 void report_damaged(const std::filesystem::path& path, const trecord_check& check,
@@ -26,12 +48,22 @@ void report_damaged(const std::filesystem::path& path, const trecord_check& chec
   const std::string name = path.string();
   std::string text(tr("Die Konfigurationsdatei ", "The configuration file "));
   text += name;
-  text += tr(" ist beschädigt: Der Wert ", " is damaged: the value ");
-  text += check.value;
-  text += tr(" von „", " of \"");
-  text += check.field;
-  text += tr("“ liegt außerhalb des gültigen Bereichs. Die Konfiguration wurde nicht geladen.",
-             "\" is out of range. The configuration was not loaded.");
+  if (check.problem == trecord_check::tproblem::date) {
+    text += tr(" ist beschädigt: Das Datum ", " is damaged: the date ");
+    text += check.value;
+    text += tr(" von „", " of \"");
+    text += check.field;
+    text += tr("“ gibt es im Kalender nicht (julianisch vor dem 15.10.1582; 5.10. bis 14.10.1582 fehlen). ",
+               "\" does not exist in the calendar (Julian before 15.10.1582; 5.10. to 14.10.1582 are missing). ");
+    text += tr("Die Konfiguration wurde nicht geladen.", "The configuration was not loaded.");
+  } else {
+    text += tr(" ist beschädigt: Der Wert ", " is damaged: the value ");
+    text += check.value;
+    text += tr(" von „", " of \"");
+    text += check.field;
+    text += tr("“ liegt außerhalb des gültigen Bereichs. Die Konfiguration wurde nicht geladen.",
+               "\" is out of range. The configuration was not loaded.");
+  }
   messages.show(text, kProgramCaption, tmessage_icon::error);
 }
 
@@ -68,8 +100,8 @@ tconfig_load read_config_file(const std::filesystem::path& path, const tconfig_m
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return result;  // missing: no message
   const auto bytes = read_whole_file(path, kReadLimit);
-  if (!bytes || bytes->size() < kConfigFileSize || !config_header_matches(*bytes)) {
-    report_foreign(messages);
+  if (const std::string reason = foreign_reason(path, bytes); !reason.empty()) {
+    report_foreign(path, reason, messages);
     result.status = tconfig_read::foreign;
     return result;
   }

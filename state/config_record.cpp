@@ -10,10 +10,12 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "astro/binary_io.h"
 #include "astro/cp1252.h"
 #include "astro/text_format.h"
+#include "places/date_entry.h"
 
 namespace sdro {
 namespace {
@@ -383,7 +385,7 @@ class tdecoder : public tvisitor_base {
     seek(off);
     const double v = reader_.f64();
     if (!std::isfinite(v) || v < lo || v > hi) {
-      fail(name, std::isfinite(v) ? format_fixed_trimmed(6, v) : std::string("NaN/Inf"));
+      fail(name, format_readable(v));
       return;
     }
     target = v;
@@ -467,6 +469,19 @@ class tlayout : public tvisitor_base {
   }
 };
 
+// --- dates the calendar must have --------------------------------------------------
+
+trecord_check check_dates(const tconfig_members& k) {
+  const std::pair<const char*, const tzeitort*> dates[] = {{"zeitort", &k.zeitort},
+                                                           {"animation.startzeit", &k.animation.startzeit}};
+  for (const auto& [name, z] : dates) {
+    if (!date_exists(z->day, z->month, z->year)) {
+      return {name, format_date_entry(z->day, z->month, z->year), trecord_check::tproblem::date};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string encode_record(const tconfig_members& k) {
@@ -480,6 +495,7 @@ trecord_check decode_record(std::string_view record, tconfig_members& into) {
   tconfig_members copy = into;
   tdecoder d(record);
   describe_record(copy, d);
+  if (d.check.ok()) d.check = check_dates(copy);
   if (d.check.ok()) into = std::move(copy);
   return d.check;
 }

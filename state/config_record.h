@@ -23,13 +23,19 @@ std::string encode_record(const tconfig_members& k);
 
 /// Outcome of reading a record: empty `field` means every field was in range.
 struct trecord_check {
+  /// What is wrong: a field out of its range, or a date (day, month and year
+  /// each within range) that the program's calendar does not have.
+  enum class tproblem { range, date };
   std::string field;  ///< name of the first field out of its range, e.g. "zoomkarte[2]"
-  std::string value;  ///< the offending value as text
+  std::string value;  ///< the offending value as text (a date as "31.2.2023")
+  tproblem problem = tproblem::range;
   bool ok() const { return field.empty(); }
 };
 
 /// Reads a record into `into`. Every field is checked against its range
-/// first; only when all are valid is `into` changed (its members the record
+/// first, and the dates (of the chart and of the animation start) against
+/// the program's calendar (Julian before 1582-10-15, the ten days of the
+/// reform missing); only when all are valid is `into` changed (its members the record
 /// does not hold, such as the derived part of the instant, stay as they are).
 /// A record of the wrong size is reported as the field "record".
 trecord_check decode_record(std::string_view record, tconfig_members& into);

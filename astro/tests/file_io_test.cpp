@@ -52,6 +52,71 @@ TEST_F(FileIo, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(read_whole_file(f).value(), "old");
 }
 
+mode_t mode_of(const fs::path& f) {
+  struct stat st {};
+  EXPECT_EQ(::stat(f.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+TEST_F(FileIo, WritingThroughALinkReplacesTheFileItNamesInItsOwnFolder) {
+  // settings.ini -> ../real/settings.ini (relative), and a link to that link.
+  const fs::path real = dir_ / "real";
+  const fs::path home = dir_ / "home";
+  fs::create_directories(real);
+  fs::create_directories(home);
+  ASSERT_TRUE(write_file_atomically(real / "settings.ini", "old"));
+  fs::create_symlink(fs::path("..") / "real" / "settings.ini", home / "settings.ini");
+  fs::create_symlink("settings.ini", home / "again.ini");
+  ASSERT_TRUE(write_file_atomically(home / "again.ini", "new"));
+  EXPECT_TRUE(fs::is_symlink(home / "settings.ini"));
+  EXPECT_TRUE(fs::is_symlink(home / "again.ini"));
+  EXPECT_EQ(read_whole_file(real / "settings.ini").value(), "new");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(real)) ++entries;
+  EXPECT_EQ(entries, 1);  // no temporary left beside the target
+  // A dangling link: the file it names is created.
+  fs::create_symlink(real / "later.ini", home / "later.ini");
+  ASSERT_TRUE(write_file_atomically(home / "later.ini", "created"));
+  EXPECT_TRUE(fs::is_symlink(home / "later.ini"));
+  EXPECT_EQ(read_whole_file(real / "later.ini").value(), "created");
+  // A loop of links is refused and writes nothing.
+  fs::create_symlink("loop_b", home / "loop_a");
+  fs::create_symlink("loop_a", home / "loop_b");
+  EXPECT_FALSE(write_file_atomically(home / "loop_a", "x"));
+  EXPECT_TRUE(fs::is_symlink(home / "loop_a"));
+}
+
+TEST_F(FileIo, ARewrittenFileKeepsItsModeAndOwner) {
+  for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}}) {
+    const fs::path f = dir_ / ("mode" + std::to_string(mode));
+    ASSERT_TRUE(write_file_atomically(f, "old"));
+    ASSERT_EQ(::chmod(f.c_str(), mode), 0);
+    ASSERT_TRUE(write_file_atomically(f, "new"));
+    EXPECT_EQ(mode_of(f), mode);
+    EXPECT_EQ(read_whole_file(f).value(), "new");
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another owner";
+  const fs::path f = dir_ / "owned";
+  ASSERT_TRUE(write_file_atomically(f, "old"));
+  ASSERT_EQ(::chown(f.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(write_file_atomically(f, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(f.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+}
+
+TEST_F(FileIo, AWriteProtectedFileInAWritableFolderIsNotReplaced) {
+  const fs::path f = dir_ / "catalogue.dat";
+  ASSERT_TRUE(write_file_atomically(f, "shipped"));
+  ASSERT_EQ(::chmod(f.c_str(), 0444), 0);
+  EXPECT_TRUE(file_is_write_protected(f));
+  EXPECT_FALSE(write_file_atomically(f, "rewritten"));
+  EXPECT_EQ(read_whole_file(f).value(), "shipped");
+  EXPECT_EQ(mode_of(f), mode_t{0444});
+  EXPECT_FALSE(file_is_write_protected(dir_ / "missing"));
+}
+
 TEST_F(FileIo, ReadGuards) {
   EXPECT_FALSE(read_whole_file(dir_ / "missing").has_value());
   EXPECT_FALSE(read_whole_file(dir_).has_value());  // a folder

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "astro/sexagesimal.h"
@@ -103,6 +105,18 @@ TEST(TextFormat, DatesAndFixedNumbers) {
   EXPECT_EQ(format_fixed_trimmed(2, -0.456), "-0.46");
   EXPECT_EQ(point_to_comma("1.5.2"), "1,5.2");
   EXPECT_EQ(comma_to_point("1,5,2"), "1.5,2");
+}
+
+TEST(TextFormat, ReadableNumbersForMessages) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {200.5, "200.5"},         {-3.0, "-3"},       {-0.0, "0"},
+      {-1e-9, "-1e-09"},        {1e300, "1e+300"},  {123456789.0, "123456789"},
+      {0.1234567891234, "0.123456789"}, {std::nan(""), "NaN"}, {-HUGE_VAL, "-Inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format_readable(c.x), c.text) << c.text;
 }
 
 TEST(TextFormat, ParseRealRejectsForeignCharacters) {

@@ -136,6 +136,12 @@ TEST(Stars, AMissingOrEmptyFileIsFatalWithItsOwnMessage) {
     LanguageScope en(english);
     EXPECT_EQ(catalogue_fatal_message(status).text, c.english);
     EXPECT_EQ(catalogue_fatal_message(status).caption, "Fatal Error");
+    // With the data folder: a second line names the file and the harm.
+    const char* harm = c.harm == missing ? "not found"
+                       : c.harm == empty ? "empty or shorter than one record"
+                                         : "damaged (a record is out of its range)";
+    EXPECT_EQ(catalogue_fatal_message(status, dir.path()).text,
+              std::string(c.english) + "\n" + (dir / c.file).string() + ": " + harm);
   }
 }
 
@@ -224,15 +230,57 @@ TEST(Stars, LoadingAgainKeepsTheAddressAndAFailureLeavesNothing) {
   EXPECT_EQ(s.line_count(), 0u);
 }
 
-TEST(Stars, ARebuildDoesNotCheckTheStarFileYear) {
+TEST(Stars, ARebuildWritesNoFileAndComputesItsYearInMemory) {
+  // The caches hold 2000; a creation that is not the first of the run (a
+  // rebuild, or a chart of another year) computes 2024 and writes nothing.
   tfolder dir("rebuild");
-  write_catalogue(dir, 2024);
-  dir.write("sterne.dat", star_file(year_byte(2000)));
-  const std::string before = dir.read("sterne.dat");
+  write_catalogue(dir, 2000);
+  const std::string before = dir.read("sterne.dat") + dir.read("linien.dat") + dir.read("nebel_ext.dat");
+  int notices = 0;
   tstars_setup setup;
   setup.check_year = false;
-  ASSERT_TRUE(open(dir, instant(2024, 3, 1), setup));
-  EXPECT_EQ(dir.read("sterne.dat"), before);
+  setup.on_refresh = [&notices] { ++notices; };
+  auto rebuilt = open(dir, instant(2024, 3, 1), setup);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(dir.read("sterne.dat") + dir.read("linien.dat") + dir.read("nebel_ext.dat"), before);
+  EXPECT_EQ(notices, 0);
+  // Its places of date are those of a first start that rewrote the files.
+  tfolder fresh("rewritten");
+  write_catalogue(fresh, 2000);
+  auto first = open(fresh, instant(2024, 3, 1));
+  ASSERT_TRUE(first);
+  rebuilt->RecomputePositions(request(-400, 2000));
+  first->RecomputePositions(request(-400, 2000));
+  ASSERT_EQ(rebuilt->nebulae().size(), first->nebulae().size());
+  for (std::size_t i = 0; i < first->nebulae().size(); ++i) {
+    EXPECT_EQ(rebuilt->nebulae()[i].ra_date, first->nebulae()[i].ra_date);
+    EXPECT_EQ(rebuilt->nebulae()[i].dec_date, first->nebulae()[i].dec_date);
+  }
+  ASSERT_EQ(rebuilt->line_count(), first->line_count());
+  for (std::size_t n = 1; n <= first->line_count(); n += 97) {
+    EXPECT_EQ(rebuilt->line_point(n).ra_date, first->line_point(n).ra_date);
+  }
+}
+
+TEST(Stars, AWriteProtectedFileAndTheFileOfALinkKeepWhatTheyShould) {
+  // In a writable folder: "linien.dat" is write-protected and keeps its
+  // bytes; "nebel_ext.dat" is a link into another folder, whose target is
+  // renewed while the link stays a link.
+  tfolder dir("protected");
+  tfolder elsewhere("link_target");
+  write_catalogue(dir, 2000);
+  elsewhere.write("nebel_ext.dat", dir.read("nebel_ext.dat"));
+  std::filesystem::remove(dir / "nebel_ext.dat");
+  std::filesystem::create_symlink(elsewhere / "nebel_ext.dat", dir / "nebel_ext.dat");
+  const std::string lines = dir.read("linien.dat");
+  std::filesystem::permissions(dir / "linien.dat", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+  ASSERT_TRUE(open(dir, instant(2024, 3, 1)));
+  EXPECT_EQ(dir.read("linien.dat"), lines);
+  EXPECT_EQ(cached_year_byte(dir.read("sterne.dat")), 124);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "nebel_ext.dat"));
+  EXPECT_EQ(nebula_year_byte(elsewhere.read("nebel_ext.dat")), 124);
 }
 
 // Places of date after the first pass, for a folder that may or may not be written.

@@ -166,7 +166,7 @@ TEST_F(CatalogueEphemeris, UnknownNamesAndMissingCataloguesAreRefused) {
       {"--ephemeris 'M 111'" + when + shipped(), 2, "unknown body or sky object"},
       {"--ephemeris 'SAO 151881'" + when + on(bare), 2, "the SAO zone catalogue is not installed"},
       {"--ephemeris 'PPM HIP32349'" + when + on(bare), 2, "the PPM zone catalogue is not installed"},
-      {"--ephemeris Sirius" + when + on(dir / "no-data"), 1, "the catalogues could not be loaded"},
+      {"--ephemeris Sirius" + when + on(dir / "no-data"), 1, "no-data: this folder does not hold the catalogue files"},
       // The options are checked before the catalogue is opened.
       {"--ephemeris Vulcan --from 2024-02-01 --to 2024-01-01" + shipped(), 2, "lies before"},
   };

@@ -46,8 +46,11 @@ TEST(CommandLine, EveryValueIsCheckedWhenParsed) {
       {{"--theory", "newton"}, "--theory newton:"},
       {{"--moon", "lunar"}, "--moon lunar:"},
       {{"--riseset", "comet"}, "--riseset comet:"},
-      {{"--record", "1,1"}, "--record takes"},
+      {{"--record", "1,1"}, "--record 1,1: expected STEPS,DAYS"},
       {{"--chart", "201"}, "--chart 201:"},
+      // A track file must say its format by its extension.
+      {{"--track", "x.txt"}, "--track x.txt: expected a file name ending in .orb (text) or .sor (binary)"},
+      {{"--track", "track"}, "--track track: expected a file name"},
   };
   for (const auto& b : bad) {
     const auto r = testing::parse(b.args);

@@ -85,7 +85,8 @@ TEST(EphemerisMode, BadInputIsAMessageAndNoOutput) {
   } cases[] = {
       {"--ephemeris Vulcan --from 2024-01-01 --to 2024-01-02", "unknown body"},
       {"--ephemeris Mars --from 2024-13-01 --to 2024-12-02", "--from 2024-13-01"},
-      {"--ephemeris Mars --from 2024-01-01", "needs --from DATE and --to DATE"},
+      {"--ephemeris Mars --from 2024-01-01", "--ephemeris: the option --to DATE is missing"},
+      {"--ephemeris Mars --to 2024-01-01", "--ephemeris: the option --from DATE is missing"},
       {"--ephemeris Mars --from 2024-02-01 --to 2024-01-01", "lies before"},
       {"--ephemeris Mars --from 2024-01-01 --to 2024-01-02 --step 0", "positive number of days"},
       {"--ephemeris Mars --from 2024-01-01 --to 2024-01-02 --step -1", "positive number of days"},

@@ -64,15 +64,22 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
   damaged[kHeaderSize + 5388] = 3;  // no such chart kind
   ASSERT_TRUE(write_file_atomically(dir / "damaged.kcf", damaged));
   ASSERT_TRUE(write_file_atomically(dir / "foreign.kcf", "not a configuration"));
+  tconfig_members february;  // every field in range, the day not in the calendar
+  february.zeitort.day = 31;
+  february.zeitort.month = 2;
+  february.zeitort.year = 2023;
+  ASSERT_TRUE(write_file_atomically(dir / "february.kcf", config_file_bytes(encode_record(february))));
   struct tcase {
     std::string args;
     int code;
     const char* message;
   };
   const tcase cases[] = {
-      {on(dir / "none"), 1, "seems to be corrupt"},
+      {on(dir / "none"), 1, "none: this folder does not hold the catalogue files"},
       {on(data) + " --config damaged.kcf", 1, "\"kartenart\" is out of range"},
-      {on(data) + " --config foreign.kcf", 1, "This is no Configuration File"},
+      {on(data) + " --config foreign.kcf", 1, "foreign.kcf: This is no Configuration File"},
+      {on(data) + " --config february.kcf", 1, "february.kcf is damaged: the date 31.2.2023 of \"zeitort\" does not exist"},
+      {on(data) + " --track chart.txt", 2, "--track chart.txt: expected a file name ending in .orb"},
       {on(data) + " --config missing.kcf", 1, "configuration file not found: missing.kcf"},
       {on(data) + " --date 2024-02-30T00:00", 2, "--date 2024-02-30T00:00"},
       {on(data) + " --place 95,0", 2, "--place 95,0"},
@@ -85,6 +92,24 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.png")) << c.args;
   }
+}
+
+TEST_F(RenderTest, AHeadlessRunOfAnyYearWritesNoCatalogueFile) {
+  // A writable copy of the catalogues, caches of the shipped year: charts of
+  // 1990 and of today compute their places in memory; only the window's first
+  // start in a new year renews the files.
+  const auto catalogue = [this] {
+    std::string bytes;
+    for (const char* name : {"sterne.dat", "linien.dat", "nebel_ext.dat"}) bytes += read_whole_file(data / name).value();
+    return bytes;
+  };
+  const std::string before = catalogue();
+  for (const char* date : {" --date 1990-06-01T22:00Z", " --date 2101-01-01T00:00Z", ""}) {
+    const tprogram_run r = run(std::string("--render chart.png --size 200") + date + on(data));
+    EXPECT_EQ(r.code, 0) << date << "\n" << r.err;
+    EXPECT_EQ(r.err.find("Please wait"), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(catalogue() == before) << "a catalogue file was rewritten";
 }
 
 TEST_F(RenderTest, MessagesFollowTheLanguageOfTheSettingsFile) {

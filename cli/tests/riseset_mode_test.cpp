@@ -54,6 +54,23 @@ TEST(RisesetArguments, RefusesBadValuesWithTheirFlag) {
     EXPECT_FALSE(c.run.arguments.request) << c.flag;
     EXPECT_EQ(c.run.error.rfind(c.flag, 0), 0u) << c.flag << ": " << c.run.error;
   }
+  // Each rule says which of them the value breaks.
+  const struct {
+    triseset_run run;
+    const char* message;
+  } rules[] = {
+      {riseset("sun", "2024-01-01T12:00", "2024-01-02", "51,9"),
+       "--from 2024-01-01T12:00: expected a date YYYY-MM-DD without a time of day"},
+      {riseset("sun", "-4712-01-01", "2000-01-01", "51,9"),
+       "--from -4712-01-01: the date lies outside the days -4712-01-06 to 9999-12-31"},
+      {riseset("sun", "2024-01-02", "2024-01-01", "51,9"), "--to 2024-01-01 lies before --from 2024-01-02"},
+      {riseset("sun", "1000-01-01", "2000-01-01", "51,9"),
+       "--from 1000-01-01 --to 2000-01-01: the table holds at most 100000 days"},
+  };
+  for (const auto& r : rules) EXPECT_EQ(r.run.error.rfind(r.message, 0), 0u) << r.run.error;
+  // A required option left out is reported as missing.
+  const auto missing = testing::parse({"--riseset", "sun", "--from", "2024-01-01", "--to", "2024-01-02"});
+  EXPECT_EQ(riseset_arguments(missing.options).error, "--riseset: the option --place LAT,LON[,HEIGHT] is missing");
   const triseset_arguments ok = riseset("Jupiter", "1500-02-29", "1500-03-01", "-33.87,151.21,10", "10").arguments;
   ASSERT_TRUE(ok.request) << ok.error;
   EXPECT_DOUBLE_EQ(ok.request->longitude, -151.21);  // held west positive

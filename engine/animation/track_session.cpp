@@ -79,7 +79,7 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
   const std::string name = path.string();
   const ttrack_format format = track_format_of(name);
   if (format == ttrack_format::none) {
-    m.show(text_of("Bahndateien benötigen die Erweiterung *.sor oder *.orb.", "*.sor or *.orb recommended."),
+    m.show(name + ": " + text_of("Bahndateien benötigen die Erweiterung *.sor oder *.orb.", "*.sor or *.orb recommended."),
            text_of("Ungültige Dateierweiterung", "Invalid File Extension"), tmessage_icon::warning);
     return false;
   }
@@ -94,7 +94,9 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
     }
     ttrack_list read;
     if (!read_orb(*bytes, read)) {
-      m.show(text_of("Die Datei ist keine gültige Bahndatei oder sie ist leer.", "Invalid File-Format or empty File"),
+      m.show(name + ": " +
+                 text_of("Die Datei ist keine gültige Bahndatei oder sie ist leer (keine Zeile hält einen Bahnpunkt).",
+                         "Invalid File-Format or empty File (no line holds a track point)."),
              caption, tmessage_icon::error);
       return false;
     }
@@ -102,8 +104,9 @@ bool ttrack_session::open_file(const std::filesystem::path& path) {
   } else {
     tsor_contents c = read_sor(bytes ? std::string_view(*bytes) : std::string_view{}, engine_.config());
     if (c.status == tsor_status::foreign) {
-      m.show(text_of("Dies ist keine Konfigurationsdatei für die Release 000105 von Sidaro 3.0!",
-                "This is no Configurationfile for the Version Release 000105 of Sidaro 3.0!"),
+      m.show(name + ": " +
+                 text_of("Dies ist keine Konfigurationsdatei für die Release 000105 von Sidaro 3.0!",
+                         "This is no Configurationfile for the Version Release 000105 of Sidaro 3.0!"),
              kProgramCaption, tmessage_icon::error);
       return false;
     }

@@ -49,10 +49,18 @@ TEST_F(EngineTest, MissingStarCatalogueFailsAndForgetsTheDataPath) {
 }
 
 TEST_F(EngineTest, ExplicitDataDirectoryIsTheOnlyChoice) {
-  auto o = options();
+  // A named folder without the catalogues: the message names the folder
+  // and what it lacks, and keeps the remembered data path.
+  write_ini("[Settings]\nFirstRun=0\n[Daten]\nPath=" + data.string() + "\n");
+  auto o = options(true);
   o.data_directory = dir / "empty";
   auto e = make();
+  LanguageScope english_texts(english);
   EXPECT_FALSE(e->initialisieren(o));
+  EXPECT_TRUE(messages.contains((dir / "empty").string() +
+                                ": this folder does not hold the catalogue files of Sidaro 3.0 (Sterne.dat is missing)"));
+  EXPECT_FALSE(messages.contains("reinstall"));
+  EXPECT_TRUE(tinifile::load(dir / "sdro32.ini").has_section("Daten"));
   o.data_directory = data;
   EXPECT_TRUE(make()->initialisieren(o));
 }

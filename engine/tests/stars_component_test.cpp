@@ -54,6 +54,13 @@ class StarsComponent : public EngineTest {
     write_file_atomically(data / "linien.dat", point(2024) + point(2024));
     write_file_atomically(data / "nebel_ext.dat", nebula());
   }
+  std::string catalogue_bytes() const {
+    std::string bytes;
+    for (const char* name : {"Sterne.dat", "linien.dat", "nebel_ext.dat"}) {
+      bytes += read_whole_file(data / name).value_or("");
+    }
+    return bytes;
+  }
   std::unique_ptr<tengine> started(bool& ok) {
     auto e = make();
     add_stars_component(*e);
@@ -70,7 +77,8 @@ TEST_F(StarsComponent, AMissingCatalogueStopsTheStartWithTheFatalMessage) {
   EXPECT_FALSE(ok);
   ASSERT_FALSE(messages.records().empty());
   const tmessage_record& m = messages.records().back();
-  EXPECT_EQ(m.text, "File sterne.dat not found or corrupt. Sidaro 3.0 halted.");
+  EXPECT_EQ(m.text, "File sterne.dat not found or corrupt. Sidaro 3.0 halted.\n" + (data / "Sterne.dat").string() +
+                        ": empty or shorter than one record");
   EXPECT_EQ(m.caption, "Fatal Error");
   EXPECT_EQ(m.icon, tmessage_icon::error);
 }
@@ -92,33 +100,57 @@ TEST_F(StarsComponent, TheStartPositionsTheStarsForTheInstantOfTheChart) {
   EXPECT_EQ(s.nebulae().size(), 1u);
 }
 
-TEST_F(StarsComponent, TheYearlyRefreshNeverRewritesAProtectedDataFolder) {
+TEST_F(StarsComponent, OnlyTheWindowsFirstStartInANewYearRewritesTheCaches) {
   // The catalogue carries the places of 2024 and the clock reads a later
-  // year: an ordinary data folder gets its caches renewed, the folder under
-  // version control keeps its bytes (and the places of date are computed all
-  // the same).
-  for (const bool is_protected : {false, true}) {
+  // year: the window's start in an ordinary data folder renews the caches;
+  // the folder under version control keeps its bytes, and so does every
+  // headless run (the places of date are computed all the same).
+  write_ini("[Settings]\nFirstRun=0\n");
+  for (const bool interactive : {true, false}) {
+    for (const bool is_protected : {false, true}) {
+      write_catalogue();
+      const std::string before = catalogue_bytes();
+      auto e = make({15, 3, 2026, 21.5});
+      add_stars_component(*e);
+      tstart_options o = options(interactive);
+      if (is_protected) o.protected_data = {data};
+      std::filesystem::remove(data / kProtectedDataMarker);
+      ASSERT_TRUE(e->initialisieren(o));
+      const bool renewed = interactive && !is_protected;
+      EXPECT_EQ(e->may_rewrite_catalogues(), renewed);
+      EXPECT_EQ(catalogue_bytes() == before, !renewed) << interactive << is_protected;
+      EXPECT_EQ(stars_component(*e)->stars()->stars().size(), 2u);
+    }
+  }
+}
+
+TEST_F(StarsComponent, AChartOfAnotherYearRebuildsInMemoryAndWritesNothing) {
+  // The window in the year of its caches; then a chart of 1990 with a
+  // larger bitmap, which creates the catalogue anew.
+  write_ini("[Settings]\nFirstRun=0\n");
+  for (const bool interactive : {true, false}) {
     write_catalogue();
-    const std::string before = read_whole_file(data / "Sterne.dat").value();
-    auto e = make({15, 3, 2026, 21.5});
+    const std::string before = catalogue_bytes();
+    auto e = make({15, 3, 2024, 21.5});
     add_stars_component(*e);
-    tstart_options o = options();
-    if (is_protected) o.protected_data = {data};
-    std::filesystem::remove(data / kProtectedDataMarker);
-    ASSERT_TRUE(e->initialisieren(o));
-    EXPECT_EQ(e->may_rewrite_catalogues(), !is_protected);
-    EXPECT_EQ(read_whole_file(data / "Sterne.dat").value() == before, is_protected);
-    EXPECT_EQ(stars_component(*e)->stars()->stars().size(), 2u);
+    ASSERT_TRUE(e->initialisieren(options(interactive)));
+    e->zeitort().year = 1990;
+    e->complete_instant();
+    e->grafikNeuAnlegen(e->max_chart_size() + 100, e->max_chart_size());
+    ASSERT_TRUE(stars_component(*e)->stars());
+    EXPECT_EQ(stars_component(*e)->stars()->nebulae().size(), 1u);
+    EXPECT_EQ(catalogue_bytes(), before);
   }
 }
 
 TEST_F(StarsComponent, AMarkedDataFolderKeepsItsCatalogueFiles) {
   write_catalogue();
   write_file_atomically(data / kProtectedDataMarker, "shipped\n");
+  write_ini("[Settings]\nFirstRun=0\n");  // the window's start, which would renew the caches
   const std::string before = read_whole_file(data / "Sterne.dat").value();
   auto e = make({15, 3, 2026, 21.5});
   add_stars_component(*e);
-  ASSERT_TRUE(e->initialisieren(options()));
+  ASSERT_TRUE(e->initialisieren(options(true)));
   EXPECT_FALSE(e->may_rewrite_catalogues());
   EXPECT_EQ(read_whole_file(data / "Sterne.dat").value(), before);
 }
@@ -134,9 +166,10 @@ TEST_F(StarsComponent, LinksIntoAMarkedFolderLeaveItsFilesAlone) {
     std::filesystem::create_symlink(data / name, links / name);
   }
   const std::string before = read_whole_file(data / "Sterne.dat").value();
+  write_ini("[Settings]\nFirstRun=0\n");  // the window's start, which would renew the caches
   auto e = make({15, 3, 2026, 21.5});
   add_stars_component(*e);
-  tstart_options o = options();
+  tstart_options o = options(true);
   o.data_directory = links;
   ASSERT_TRUE(e->initialisieren(o));
   EXPECT_EQ(read_whole_file(data / "Sterne.dat").value(), before);

@@ -144,6 +144,7 @@ TEST_F(TrackSession, DamagedOrForeignFilesChangeNothing) {
     sky_->messages().clear();
     EXPECT_FALSE(session_.open_file(folder_ / f.name)) << f.name;
     EXPECT_TRUE(sky_->messages().contains(f.message)) << f.name;
+    EXPECT_TRUE(sky_->messages().contains((folder_ / f.name).string())) << f.name << ": the message names the file";
     EXPECT_FALSE(session_.open()) << f.name;
     EXPECT_EQ(sky_->k().kartenart, 204) << f.name;
     EXPECT_TRUE(track().empty()) << f.name;
