@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/animation_steps.h"
 #include "engine/animation/animator.h"
 #include "chart/bodies/body_ephemeris.h"
 #include "engine/tests/sky_engine.h"
@@ -78,6 +79,56 @@ void BM_AnimationStepsWithTenTracks(benchmark::State& state) {
   sky().bodies().track().clear();
 }
 BENCHMARK(BM_AnimationStepsWithTenTracks)->Unit(benchmark::kMillisecond)->Iterations(900);
+
+// A whole recording of the ten bodies' tracks, as "--record STEPS,0.001"
+// makes it: STEPS animation steps from a fresh track, then the one chart
+// with every point. Argument 2 is 1 when every step draws the chart (the
+// window, and every recording before the headless one drew), 0 when the
+// steps only recompute. The counter steps_per_s is the recording's rate: it
+// falls with STEPS when each step draws all points recorded so far, and
+// stays when a step costs the same at any length.
+void BM_RecordTenTracks(benchmark::State& state) {
+  if (!ready(state)) return;
+  const int steps = static_cast<int>(state.range(0));
+  const bool draw = state.range(1) != 0;
+  horizon_chart();
+  tengine& e = sky().engine();
+  for (auto _ : state) {
+    state.PauseTiming();
+    sky().bodies().track().clear();
+    sky().set_utc(2024, 1, 15, 20.0);
+    e.config().animation = tanimation{};
+    e.config().animation.tage = 0;
+    e.config().animation.zeitschritt = hours_to_packed(0.024);  // 0.001 days
+    e.config().animation.schritte = steps;
+    e.config().animation.automatisch_beenden = true;
+    e.config().animation.zurueck = true;
+    e.config().bahndatei.objekte.fill(true);
+    e.set_track_file_open(true);
+    state.ResumeTiming();
+    tanimator animator(e);
+    animator.draw_each_step = draw;
+    animator.start(false);
+    while (animator.tick()) {
+    }
+    benchmark::DoNotOptimize(sky().bodies().track().count());
+  }
+  state.counters["steps_per_s"] =
+      benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  e.set_track_file_open(false);
+  sky().bodies().track().clear();
+}
+BENCHMARK(BM_RecordTenTracks)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Args({500, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({8000, 0})
+    ->Args({30000, 0});
 
 }  // namespace
 }  // namespace sdro

@@ -265,15 +265,8 @@ void tengine::report_drawing_error() {
 void tengine::karteZeichnen() {
   if (!flags_.initialisiert || bitmap_.isNull()) return;
   busy(true);
-  const bool horizon = config_.kartenart == ka_horizont && config_.kartenunterart == 0;
-  star_selection_.may_rebuild = !flags_.animationlaeuft || flags_.sternemehr ||
-                                    star_selection_.from_zoom_chart || horizon;
   if (flags_.berechnungein && (flags_.positionenneu || flags_.bildneu || flags_.sternemehr)) {
-    if (flags_.positionenneu || flags_.sternemehr) {
-      for_each_component([this](tcomponent& c) { c.compute_positions(*this); });
-      star_selection_.last_star_limit = config_.grenzgroessesterne;
-      star_selection_.last_nebula_limit = config_.grenzgroessenebel;
-    }
+    if (flags_.positionenneu || flags_.sternemehr) compute_positions_step();
     draw_chart();
   }
   flags_.positionenneu = flags_.bildneu = flags_.sternemehr = false;
@@ -290,6 +283,27 @@ void tengine::karteZeichnen() {
 void tengine::zyklus() {
   aktualisieren();
   karteZeichnen();
+}
+
+void tengine::compute_positions_step() {
+  const bool horizon = config_.kartenart == ka_horizont && config_.kartenunterart == 0;
+  star_selection_.may_rebuild = !flags_.animationlaeuft || flags_.sternemehr ||
+                                star_selection_.from_zoom_chart || horizon;
+  for_each_component([this](tcomponent& c) { c.compute_positions(*this); });
+  star_selection_.last_star_limit = config_.grenzgroessesterne;
+  star_selection_.last_nebula_limit = config_.grenzgroessenebel;
+}
+
+void tengine::recompute() {
+  aktualisieren();
+  if (!flags_.initialisiert) return;
+  if (flags_.berechnungein && (flags_.positionenneu || flags_.sternemehr)) {
+    busy(true);
+    compute_positions_step();
+    busy(false);
+    flags_.positionenneu = flags_.sternemehr = false;
+    flags_.bildneu = true;
+  }
 }
 
 void tengine::toggle_calculation() {

@@ -168,6 +168,11 @@ class tengine {
   void karteZeichnen();
   /// aktualisieren, then karteZeichnen.
   void zyklus();
+  /// The cycle without the drawing: aktualisieren and the components'
+  /// positions (so a running animation records its track), no bitmap, status
+  /// or snapshot; the chart is left marked for the next karteZeichnen. A
+  /// headless recording steps with it and draws once at the end.
+  void recompute();
   /// Recovery from a blocked graphic with a new maximum chart diameter.
   void grafikNeuAnlegen(int durchmesser, int fallback);
   /// "Berechung &aussetzen": toggles calculation; switching on recomputes and draws.
@@ -229,6 +234,8 @@ class tengine {
   void set_default_file_names();
   bool create_bitmap(int max_size);
   tconfig_read read_start_configuration(const std::filesystem::path& path);
+  /// The positions step of karteZeichnen: every component recomputes.
+  void compute_positions_step();
   void take_members(const tconfig_members& k);
   void for_each_component(const std::function<void(tcomponent&)>& f);
   void draw_chart();

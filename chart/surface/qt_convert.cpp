@@ -32,8 +32,10 @@ QFont make_qfont(const tfont_spec& spec, double pixel_size, bool aliased) {
   return f;
 }
 
-double font_pixel_size(const tfont_spec& spec, double dots_per_inch) {
-  if (spec.height < 0) return -spec.height;
+namespace {
+
+double unbounded_pixel_size(const tfont_spec& spec, double dots_per_inch) {
+  if (spec.height < 0) return -static_cast<double>(spec.height);
   if (spec.height > 0) {
     // Scale a reference size to the wanted cell height.
     constexpr int kReference = 100;
@@ -42,6 +44,14 @@ double font_pixel_size(const tfont_spec& spec, double dots_per_inch) {
     return cell > 0 ? spec.height * kReference / cell : spec.height;
   }
   return spec.size_points * dots_per_inch / 72.0;
+}
+
+}  // namespace
+
+double largest_font_pixel_size(double dots_per_inch) { return kLargestFontInches * dots_per_inch; }
+
+double font_pixel_size(const tfont_spec& spec, double dots_per_inch) {
+  return std::clamp(unbounded_pixel_size(spec, dots_per_inch), 1.0, largest_font_pixel_size(dots_per_inch));
 }
 
 }  // namespace sdro

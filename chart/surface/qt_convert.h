@@ -27,8 +27,15 @@ Qt::BrushStyle to_qt_hatch(thatch h);
 /// (logical units); `aliased` switches glyph antialiasing off.
 QFont make_qfont(const tfont_spec& spec, double pixel_size, bool aliased);
 
+/// The tallest characters any text is drawn with: two inches (192 pixels on the
+/// screen). A font block may ask for far more (heights up to ±1000, 500 points), which
+/// no label needs and which would cost a glyph image of that size per character.
+inline constexpr double kLargestFontInches = 2.0;
+double largest_font_pixel_size(double dots_per_inch);
+
 /// The pixel size of a font description: |height| for a character height, the size that
-/// gives that cell height for a positive height, else points at `dots_per_inch`.
+/// gives that cell height for a positive height, else points at `dots_per_inch`; at least
+/// 1, at most largest_font_pixel_size.
 double font_pixel_size(const tfont_spec& spec, double dots_per_inch);
 
 }  // namespace sdro

@@ -83,7 +83,11 @@ bool tanimator::advance() {
     }
   }
   engine_.flags().positionenneu = true;
-  engine_.zyklus();
+  if (draw_each_step) {
+    engine_.zyklus();
+  } else {
+    engine_.recompute();
+  }
   return true;
 }
 

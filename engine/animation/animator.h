@@ -33,6 +33,10 @@ class tanimator {
   explicit tanimator(tengine& engine) : engine_(engine) {}
 
   void set_view(tanimation_view* view) { view_ = view; }
+  /// Whether every step draws the chart (the window). A headless recording
+  /// steps without drawing (tengine::recompute), so its cost grows with the
+  /// steps alone; stop() draws the chart once with every point recorded.
+  bool draw_each_step = true;
   /// Called when recording starts (the open track file gets unsaved points)
   /// and whenever the satellite track must be cleared.
   std::function<void()> on_recording;

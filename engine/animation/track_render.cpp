@@ -41,6 +41,7 @@ bool apply_track_options(tengine& engine, const ttrack_render_options& o) {
   a.zurueck = true;
   session.new_file(files);
   tanimator animator(engine);
+  animator.draw_each_step = false;  // one chart at the end, not one per step
   animator.start(false);
   for (int i = 0; i <= r->steps && animator.tick(); ++i) {
   }

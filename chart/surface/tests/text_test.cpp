@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/surface/glyph_cache.h"
+#include "chart/surface/qt_convert.h"
 #include "chart/surface/raster_surface.h"
 #include "chart/surface/tests/surface_test_support.h"
 
@@ -100,6 +101,27 @@ TEST_F(RasterText, FontSizesAndExtents) {
   bold.bold = true;
   s->set_font(bold);
   EXPECT_GT(s->text_extent("Jupiter").cx, regular);
+}
+
+TEST_F(RasterText, FontSizesAreBoundedToWhatALabelCanUse) {
+  // Two inches at 96 dots per inch; the font blocks admit far more.
+  constexpr double kLargest = 192.0;
+  EXPECT_DOUBLE_EQ(largest_font_pixel_size(96.0), kLargest);
+  const struct {
+    tfont_spec spec;
+    double pixels;
+  } cases[] = {
+      {{"DejaVu Sans", 0, -16}, 16.0},      {{"DejaVu Sans", 0, -192}, kLargest},
+      {{"DejaVu Sans", 0, -1000}, kLargest}, {{"DejaVu Sans", 0, 1000}, kLargest},
+      {{"DejaVu Sans", 500, 0}, kLargest},  {{"DejaVu Sans", 0, 0}, 1.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(font_pixel_size(c.spec, 96.0), c.pixels) << c.spec.height << " " << c.spec.size_points;
+  }
+  // The surface draws with the bounded size: a cell of about 1.2 × 192.
+  s->set_font(tfont_spec{"DejaVu Sans", 0, -1000});
+  EXPECT_LT(s->font_metrics().height(), 260);
+  EXPECT_GT(s->font_metrics().height(), 190);
 }
 
 TEST_F(RasterText, TextIsMeasuredAndDrawnByCharacters) {
