@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class tcatalogue_ephemeris {
   /// designation names nothing; `why` then tells what is missing when the
   /// zone catalogue asked for is not installed.
   bool find(std::string_view designation, double jd_ut, std::string& why);
+  /// The data directory the engine started with.
+  std::filesystem::path data_directory() const;
   /// The object found.
   const tsky_object& object() const { return object_; }
 
