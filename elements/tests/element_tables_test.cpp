@@ -122,3 +122,42 @@ TEST(ElementTables, FindByNameOrNumber) {
 
 }  // namespace
 }  // namespace sdro
+
+#include "elements/builtin_elements.h"
+#include "elements/object_configuration.h"
+
+namespace sdro {
+namespace {
+
+TEST(ObjectConfiguration, DisplayFlagsChooseTheListAndWritesAreAtomic) {
+  tfolder dir("elements");
+  auto two = builtin_asteroids();
+  two.resize(2);
+  two[1].displayed = true;
+  // 272 bytes: two records, the second displayed.
+  const auto file = dir.write("two.sdp", encode_asteroid_record(two[0]) + encode_asteroid_record(two[1]));
+  const auto c = read_asteroid_configuration(file);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(c->available.size(), 1u);
+  ASSERT_EQ(c->displayed.size(), 1u);
+  EXPECT_EQ(c->displayed[0].name, two[1].name);
+  // Written back: available first with flag 0, then displayed with flag 1.
+  ASSERT_TRUE(write_asteroid_configuration(dir / "back.sdp", *c));
+  const std::string bytes = dir.read("back.sdp");
+  ASSERT_EQ(bytes.size(), 2 * kAsteroidRecordSize);
+  EXPECT_EQ(bytes[129], 0);
+  EXPECT_EQ(bytes[kAsteroidRecordSize + 129], 1);
+  EXPECT_FALSE(write_asteroid_configuration(dir / "no" / "x.sdp", *c));
+  EXPECT_FALSE(read_asteroid_configuration(dir / "missing.sdp"));
+  // The shipped configurations.
+  const auto shipped = read_asteroid_configuration(std::string(SDRO_SOURCE_DIR) + "/data/planetoiden.sdp");
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(shipped->displayed.size(), 10u);
+  EXPECT_EQ(shipped->available.size() + shipped->displayed.size(), 7098u);
+  const auto comets = read_comet_configuration(std::string(SDRO_SOURCE_DIR) + "/data/kometen.sdk");
+  ASSERT_TRUE(comets);
+  EXPECT_EQ(comets->displayed.size(), 19u);
+}
+
+}  // namespace
+}  // namespace sdro
