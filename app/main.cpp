@@ -30,6 +30,7 @@
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/small_bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace {
@@ -81,6 +82,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_stars_component(window.engine());
   add_sky_chart_component(window.engine());
   add_bodies_component(window.engine());
+  add_small_bodies_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_places_commands(window);

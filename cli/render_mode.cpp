@@ -15,6 +15,7 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/small_bodies_component.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
 
@@ -47,11 +48,31 @@ int run_render(const tcommand_line& cl) {
   add_stars_component(engine);
   add_sky_chart_component(engine);
   add_bodies_component(engine);
+  add_small_bodies_component(engine);
   const tstart_options start = start_options(cl, false);
   if (!engine.initialisieren(start)) return fail(start_up_failed());
   engine.first_show();
   if (!cl.config.empty() && !engine.load_configuration(cl.config)) {
     return fail(configuration_failure(messages, cl.config));
+  }
+  // Element files of the run, and the small bodies to show.
+  tsmall_bodies_component* small = small_bodies_component(engine);
+  for (const std::string& file : cl.elements) {
+    if (const std::string bad = small->add_element_file(file); !bad.empty()) {
+      std::cerr << "sdro: --elements " << file
+                << tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
+                      ": no readable file of asteroid or comet elements (")
+                << bad << ")\n";
+      return kExitBadUsage;
+    }
+  }
+  if (!cl.show.empty()) {
+    if (const std::string unknown = small->show(engine, cl.show); !unknown.empty()) {
+      std::cerr << "sdro: --show " << unknown
+                << tr(": kein Planetoid und kein Komet der Bahnelemente", ": no asteroid or comet of the element files")
+                << '\n';
+      return kExitBadUsage;
+    }
   }
   // A track file that is only shown brings its configuration: the options
   // of the command line come after it. A recording starts at --date.
