@@ -16,6 +16,7 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
@@ -88,6 +89,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_places_commands(window);
   add_theory_commands(window);
   add_events_commands(window);
+  add_element_commands(window);
   add_animation_commands(window);
   if (!window.start()) return 1;
   return QApplication::exec();

@@ -39,6 +39,8 @@ class tsmall_bodies_component final : public tcomponent {
 
   Planetoidentabelle& asteroid_table() { return asteroid_table_; }
   Kometentabelle& comet_table() { return comet_table_; }
+  const Planetoidentabelle& asteroid_table() const { return asteroid_table_; }
+  const Kometentabelle& comet_table() const { return comet_table_; }
   tasteroid_configuration& asteroid_configuration() { return asteroid_configuration_; }
   tcomet_configuration& comet_configuration() { return comet_configuration_; }
   const std::vector<tasteroid_elements>& active_asteroids() const { return active_asteroids_; }
@@ -47,6 +49,13 @@ class tsmall_bodies_component final : public tcomponent {
   /// Makes these the objects on the chart (at most 1600 of each kind; the
   /// rest is left out) and marks the positions for recomputing.
   void set_active(tengine& engine, std::vector<tasteroid_elements> asteroids, std::vector<tcomet_elements> comets);
+  /// Changes one kind only.
+  void set_active_asteroids(tengine& engine, std::vector<tasteroid_elements> asteroids) {
+    set_active(engine, std::move(asteroids), active_comets_);
+  }
+  void set_active_comets(tengine& engine, std::vector<tcomet_elements> comets) {
+    set_active(engine, active_asteroids_, std::move(comets));
+  }
   /// The active lists from the configuration record: the single object of
   /// `planetoid` / `komet` when `einplanetoid` / `einkomet` is set (none
   /// for "Kein Planetoid" / "Kein Komet"), else the displayed entries of the
