@@ -164,9 +164,13 @@ void telement_dialog::build_single_page(QWidget* page) {
   save->setObjectName(QStringLiteral("save_file"));
   connect(save, &QPushButton::clicked, this, &telement_dialog::choose_save_file);
   auto* fl = new QGridLayout(file_box);
-  fl->addWidget(new QLabel(QStringLiteral("O&bjekte:"), file_box), 0, 0);
+  auto* objects_label = new QLabel(QStringLiteral("O&bjekte:"), file_box);
+  objects_label->setBuddy(objects_);
+  auto* search_label = new QLabel(QStringLiteral("&suchen nach..."), file_box);
+  search_label->setBuddy(search_);
+  fl->addWidget(objects_label, 0, 0);
   fl->addWidget(objects_, 0, 1);
-  fl->addWidget(new QLabel(QStringLiteral("&suchen nach..."), file_box), 1, 0);
+  fl->addWidget(search_label, 1, 0);
   fl->addWidget(search_, 1, 1);
   fl->addWidget(prefix_, 2, 1);
   fl->addWidget(open, 3, 0);
