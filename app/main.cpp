@@ -16,6 +16,7 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
@@ -30,6 +31,7 @@
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/small_bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace {
@@ -81,11 +83,13 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_stars_component(window.engine());
   add_sky_chart_component(window.engine());
   add_bodies_component(window.engine());
+  add_small_bodies_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_places_commands(window);
   add_theory_commands(window);
   add_events_commands(window);
+  add_element_commands(window);
   add_animation_commands(window);
   if (!window.start()) return 1;
   return QApplication::exec();

@@ -50,6 +50,42 @@ void BM_HorizonChartWithBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_HorizonChartWithBodies)->Unit(benchmark::kMillisecond);
 
+// One recompute and redraw of the horizon chart with 1,600 displayed
+// asteroids (the first of the shipped element file): the goal is more than
+// 100 cycles a second.
+void BM_HorizonChartWith1600Asteroids(benchmark::State& state) {
+  if (!ready(state)) return;
+  Planetoidentabelle table;
+  if (!table.Neuedateiladen(std::string(SDRO_SOURCE_DIR) + "/data/planeten.csv", false, 0).ok) {
+    state.SkipWithError("data/planeten.csv not read");
+    return;
+  }
+  std::vector<tasteroid_elements> shown(table.entries().begin(), table.entries().begin() + 1600);
+  tsmall_bodies_component& small = sky().small_bodies();
+  small.set_active(sky().engine(), std::move(shown), {});
+  horizon_chart();
+  sky().k().grenzgroessekleinkoerper = 2000;  // every one bright enough
+  for (auto _ : state) sky().draw();
+  state.SetItemsProcessed(state.iterations());
+  small.activate_from_configuration(sky().engine());
+}
+BENCHMARK(BM_HorizonChartWith1600Asteroids)->Unit(benchmark::kMillisecond);
+
+// The recompute of the 1,600 asteroids alone.
+void BM_Compute1600Asteroids(benchmark::State& state) {
+  if (!ready(state)) return;
+  Planetoidentabelle table;
+  table.Neuedateiladen(std::string(SDRO_SOURCE_DIR) + "/data/planeten.csv", false, 0);
+  std::vector<tasteroid_elements> shown(table.entries().begin(), table.entries().begin() + 1600);
+  tsmall_bodies_component& small = sky().small_bodies();
+  small.set_active(sky().engine(), std::move(shown), {});
+  horizon_chart();
+  for (auto _ : state) small.compute_positions(sky().engine());
+  state.SetItemsProcessed(state.iterations() * 1600);
+  small.activate_from_configuration(sky().engine());
+}
+BENCHMARK(BM_Compute1600Asteroids)->Unit(benchmark::kMillisecond);
+
 // Animation steps of one sidereal day with a track file open recording the
 // ten bodies; the tracks start afresh every 300 steps.
 void BM_AnimationStepsWithTenTracks(benchmark::State& state) {

@@ -109,6 +109,8 @@ std::string tcatalogue_ephemeris::start(const tcommand_line& cl) {
   return {};
 }
 
+std::filesystem::path tcatalogue_ephemeris::data_directory() const { return engine_->data_directory(); }
+
 tstars& tcatalogue_ephemeris::stars() { return *stars_component(*engine_)->stars(); }
 
 tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designation, double jd_ut,

@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ class tcatalogue_ephemeris {
   /// whole star file could not be loaded (its message was shown): the run
   /// must end there.
   tfound find(std::string_view designation, double jd_ut, std::string& why);
+  /// The data directory the engine started with.
+  std::filesystem::path data_directory() const;
   /// The object found.
   const tsky_object& object() const { return object_; }
 

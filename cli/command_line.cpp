@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "astro/calendar.h"
@@ -233,6 +234,26 @@ std::string read_track(std::string_view text, std::string& member) {
   return {};
 }
 
+std::string add_text(std::string_view text, std::vector<std::string>& member) {
+  member.emplace_back(text);
+  return {};
+}
+
+std::string read_names(std::string_view text, std::vector<std::string>& member) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    std::string_view name = text.substr(start, comma - start);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.empty())
+      return bad_value("--show", text, tr("erwartet Namen, durch Kommas getrennt", "expected names separated by commas"));
+    member.emplace_back(name);
+    start = comma + 1;
+  }
+  return {};
+}
+
 // The options of every mode. Add a row for a new flag.
 const toption kOptions[] = {
     {"--render", "OUT.png",
@@ -309,6 +330,13 @@ const toption kOptions[] = {
     {"--moon", "brown|elp",
      {"Mondtheorie von --ephemeris (Vorgabe brown)", "lunar theory of --ephemeris (default brown)"},
      [](std::string_view v, tcommand_line& c) { return read_moon(v, c.moon); }},
+    {"--elements", "FILE",
+     {"Datei mit Bahnelementen von Planetoiden oder Kometen für diesen Aufruf (mehrfach möglich)",
+      "file of asteroid or comet elements for this run (may be repeated)"},
+     [](std::string_view v, tcommand_line& c) { return add_text(v, c.elements); }},
+    {"--show", "NAME[,NAME...]",
+     {"die Planetoiden und Kometen, die --render zeichnet", "the asteroids and comets --render draws"},
+     [](std::string_view v, tcommand_line& c) { return read_names(v, c.show); }},
     {"--record", "STEPS,DAYS",
      {"die Bahnspuren der Körper an STEPS Zeitpunkten im Abstand von DAYS Tagen ab --date aufzeichnen",
       "record the bodies' orbit tracks at STEPS instants DAYS apart from --date"},

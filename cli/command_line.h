@@ -72,6 +72,8 @@ struct tcommand_line {
   std::optional<double> step;          ///< --step DAYS of --ephemeris (> 0)
   std::optional<tplanet_theory_option> theory;  ///< --theory
   std::optional<tlunar_theory_option> moon;     ///< --moon
+  std::vector<std::string> elements;   ///< --elements FILE (repeatable): asteroid or comet element files
+  std::vector<std::string> show;       ///< --show NAME[,NAME…]: the small bodies --render draws
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/catalogue_ephemeris.h"
+#include "cli/small_body_ephemeris.h"
 #include "cli/option_text.h"
 #include "cli/start_options.h"
 #include "astro/bodies.h"
@@ -77,6 +78,10 @@ std::string unknown_target(const std::string& name, const std::string& why) {
                         "Saturn, Uranus, Neptune or Pluto (English or German names), a star's name in the "
                         "star file (Sirius), a zone-catalogue star (SAO 151881, HIP 32349, PPM HIP32349) "
                         "or a deep-sky object (M 42, NGC 7000, IC 434)")) +
+         std::string(tr(", oder einen Planetoiden oder Kometen der Bahnelemente (Ceres, 1, (1) Ceres, 1P/Halley, "
+                        "C/2020 F3; --elements lädt weitere)",
+                        ", or an asteroid or comet of the element files (Ceres, 1, (1) Ceres, 1P/Halley, "
+                        "C/2020 F3; --elements loads more)")) +
          (why.empty() ? std::string() : "; " + why);
 }
 
@@ -115,6 +120,18 @@ std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
   return {};
 }
 
+/// The rows of an asteroid or comet.
+int small_body_rows(const tsmall_body& body, const tephemerisrequest& r, std::ostream& out) {
+  out << small_body_csv_header(r.place.has_value()) << '\n';
+  const auto rows = static_cast<long long>(row_count(r.jd_from, r.jd_to, r.step));
+  for (long long k = 0; k < rows; ++k) {
+    const double jd = r.jd_from + static_cast<double>(k) * r.step;
+    out << small_body_csv_line(small_body_row(body, r.selection, jd, delta_t(jd), r.place)) << '\n';
+  }
+  out.flush();
+  return out ? 0 : 1;
+}
+
 }  // namespace
 
 std::optional<tephemeristarget> find_ephemeris_target(std::string_view name) {
@@ -130,26 +147,41 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
     return 2;
   }
   // Not one of the ten bodies: the catalogues are loaded (only now, so the
-  // bodies' tables need no data directory and start at once).
+  // bodies' tables need no data directory and start at once), and the
+  // element files. With --elements the small bodies are looked up first.
   std::unique_ptr<tcatalogue_ephemeris> catalogue;
+  std::optional<tsmall_body> small_body;
   if (!r.target) {
     catalogue = std::make_unique<tcatalogue_ephemeris>();
     if (const std::string failed = catalogue->start(cl); !failed.empty()) {
       err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << failed << '\n';
       return 1;
     }
-    std::string why;
-    switch (catalogue->find(cl.ephemeris, r.jd_from, why)) {
-      case tcatalogue_ephemeris::tfound::object:
-        break;
-      case tcatalogue_ephemeris::tfound::catalogue_failed:
-        err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << catalogues_failed() << '\n';
-        return kExitFailed;
-      case tcatalogue_ephemeris::tfound::nothing:
-        err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
-        return kExitBadUsage;
+    tsmall_bodies bodies;
+    if (const std::string bad = load_small_bodies(catalogue->data_directory(), cl.elements, bodies); !bad.empty()) {
+      err << "sdro: " << bad << '\n';
+      return kExitBadUsage;
+    }
+    if (!cl.elements.empty()) small_body = find_small_body(bodies, cl.ephemeris);
+    if (!small_body) {
+      std::string why;
+      switch (catalogue->find(cl.ephemeris, r.jd_from, why)) {
+        case tcatalogue_ephemeris::tfound::object:
+          break;
+        case tcatalogue_ephemeris::tfound::catalogue_failed:
+          err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << catalogues_failed() << '\n';
+          return kExitFailed;
+        case tcatalogue_ephemeris::tfound::nothing:
+          small_body = find_small_body(bodies, cl.ephemeris);
+          if (!small_body) {
+            err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
+            return kExitBadUsage;
+          }
+          break;
+      }
     }
   }
+  if (small_body) return small_body_rows(*small_body, r, out);
   out << ephemeris_csv_header(r.place.has_value()) << '\n';
   const auto rows = static_cast<long long>(row_count(r.jd_from, r.jd_to, r.step));
   for (long long k = 0; k < rows; ++k) {

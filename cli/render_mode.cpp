@@ -15,6 +15,8 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/small_bodies_component.h"
+#include "cli/option_text.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
 
@@ -47,8 +49,28 @@ int run_render(const tcommand_line& cl) {
   add_stars_component(engine);
   add_sky_chart_component(engine);
   add_bodies_component(engine);
+  add_small_bodies_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
+  // Element files of the run, and the small bodies to show.
+  tsmall_bodies_component* small = small_bodies_component(engine);
+  for (const std::string& file : cl.elements) {
+    if (const std::string bad = small->add_element_file(file); !bad.empty()) {
+      std::cerr << "sdro: --elements " << echoed(file)
+                << tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
+                      ": no readable file of asteroid or comet elements (")
+                << bad << ")\n";
+      return kExitBadUsage;
+    }
+  }
+  if (!cl.show.empty()) {
+    if (const std::string unknown = small->show(engine, cl.show); !unknown.empty()) {
+      std::cerr << "sdro: --show " << echoed(unknown)
+                << tr(": kein Planetoid und kein Komet der Bahnelemente", ": no asteroid or comet of the element files")
+                << '\n';
+      return kExitBadUsage;
+    }
+  }
   // A track file that is only shown brings its configuration: the options
   // of the command line come after it. A recording starts at --date.
   const ttrack_render_options& tracks = cl.tracks;

@@ -34,6 +34,8 @@ tapparentplace geocentric_place(tkoerper body, const ttheoriewahl& sel, double t
   return {p.ra, p.dec, p.distance};
 }
 
+}  // namespace
+
 void add_place(const tephemerisplace& pl, tephemerisrow& row, double distance, double earth_radius) {
   const double mjd = mjd_from_jd(row.jd_ut);
   // Apparent sidereal time: the places are of the true equinox.
@@ -53,8 +55,6 @@ void add_place(const tephemerisplace& pl, tephemerisrow& row, double distance, d
   row.azimuth_north = h.azimuth;
   row.altitude_refracted = refraction(pl.temperature, pl.pressure, h.altitude);
 }
-
-}  // namespace
 
 void true_ecliptic(double ra, double dec, double t, double& lon, double& lat) {
   const tnutation n = nutation(t);

@@ -57,6 +57,11 @@ struct tephemerisrow {
 tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& selection, double jd_ut,
                             double delta_t_seconds, const std::optional<tephemerisplace>& place);
 
+/// The topocentric and horizontal columns of a row whose jd_ut, ra and dec
+/// are set: the place seen from `pl` at geocentric distance `distance` (in
+/// units of `earth_radius`: AU with kEarthRadiusAu, Earth radii with 1).
+void add_place(const tephemerisplace& pl, tephemerisrow& row, double distance, double earth_radius);
+
 /// α, δ of the true equator of date → λ, β of the true ecliptic of date
 /// (mean obliquity plus the nutation in obliquity), degrees; T in Julian
 /// centuries of dynamical time from J2000.0.

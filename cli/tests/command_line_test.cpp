@@ -167,3 +167,19 @@ TEST(CommandLine, PlacesAreHeldWestPositive) {
 
 }  // namespace
 }  // namespace sdro
+
+namespace sdro {
+namespace {
+
+TEST(CommandLine, ElementFilesRepeatAndShowTakesNames) {
+  const tcommand_line c = testing::parsed({"--elements", "a.csv", "--elements=b.kko", "--show", "Ceres, 1P/Halley,C/2020 F3"});
+  EXPECT_EQ(c.elements, (std::vector<std::string>{"a.csv", "b.kko"}));
+  EXPECT_EQ(c.show, (std::vector<std::string>{"Ceres", "1P/Halley", "C/2020 F3"}));
+  LanguageScope en(english);
+  for (const char* bad : {"Ceres,,Vesta", ",Ceres", "Ceres,"}) {
+    EXPECT_NE(testing::parse({"--show", bad}).error, "") << bad;
+  }
+}
+
+}  // namespace
+}  // namespace sdro

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/ephemeris_mode.h"
+#include "cli/small_body_ephemeris.h"
 #include "cli/tests/parsed.h"
 #include "astro/bodies.h"
 #include "astro/delta_t.h"
@@ -137,6 +138,61 @@ TEST(EphemerisMode, TargetsByEnglishAndGermanNames) {
   EXPECT_EQ(find_ephemeris_target("moon")->body, mond);
   EXPECT_FALSE(find_ephemeris_target("Vulcan"));
   EXPECT_FALSE(find_ephemeris_target(""));
+}
+
+}  // namespace
+}  // namespace sdro
+
+namespace sdro {
+namespace {
+
+TEST(EphemerisMode, AsteroidsAndCometsByNameOrNumber) {
+  const std::string shipped = std::string(SDRO_SOURCE_DIR) + "/data";
+  tsmall_bodies bodies;
+  ASSERT_EQ(load_small_bodies(shipped, {}, bodies), "");
+  const tlibraryusability usable = identify_theory_libraries();
+  const ttheoriewahl own = accepted_theory(startup_theory(usable), usable);  // as the program starts
+  struct tcase {
+    const char* query;
+    const char* name;
+  };
+  for (const tcase& c : {tcase{"Ceres", "Ceres (00001)"}, tcase{"1", "Ceres (00001)"},
+                         tcase{"(1) Ceres", "Ceres (00001)"}, tcase{"1P/Halley", "1P/Halley"}}) {
+    const tprogram_run r = run(std::string("--ephemeris \"") + c.query + "\" --from 2022-09-01 --to 2022-09-02");
+    ASSERT_EQ(r.code, 0) << c.query << ": " << r.err;
+    const auto lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 3u) << c.query;
+    EXPECT_EQ(lines[0], small_body_csv_header(false));
+    const auto body = find_small_body(bodies, c.query);
+    ASSERT_TRUE(body) << c.query;
+    EXPECT_EQ(body->name(), c.name);
+    for (int k = 0; k < 2; ++k) {
+      const double jd = 2459823.5 + k;
+      EXPECT_EQ(lines[1 + k], small_body_csv_line(small_body_row(*body, own, jd, delta_t(jd), std::nullopt)))
+          << c.query;
+    }
+    EXPECT_EQ(fields_of(lines[1]).size(), 11u);
+  }
+}
+
+TEST(EphemerisMode, ElementFilesOfTheRun) {
+  const std::string comets = std::string(SDRO_SOURCE_DIR) + "/elements/tests/data/CometEls_sample.txt";
+  tprogram_run r = run("--ephemeris \"C/2020 F3\" --from 2020-07-15 --to 2020-07-15 --place 51.3,9.5 --elements " +
+                       comets);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto lines = lines_of(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(fields_of(lines[1]).size(), 16u);
+  // NEOWISE at 0 h UT of 2020 July 15 stood near α 7h43m, δ +46.7°.
+  const auto f = fields_of(lines[1]);
+  EXPECT_NEAR(std::stod(f[4]), 115.8, 0.3);
+  EXPECT_NEAR(std::stod(f[5]), 46.7, 0.3);
+  // A file that holds no elements is refused before anything is printed.
+  r = run("--ephemeris Ceres --from 2020-07-15 --to 2020-07-15 --elements " + std::string(SDRO_SOURCE_DIR) +
+          "/README.md");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("--elements"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -153,3 +153,49 @@ TEST_F(RenderTest, MessagesFollowTheLanguageOfTheSettingsFile) {
 
 }  // namespace
 }  // namespace sdro
+
+namespace sdro {
+namespace {
+
+class RenderSmallBodies : public testing::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    data = dir / "data";
+    testing::copy_catalogues(data);
+    std::filesystem::copy_file(std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/CometEls_sample.txt",
+                               dir / "CometEls.txt");
+  }
+  std::filesystem::path data;
+};
+
+TEST_F(RenderSmallBodies, ShowsTheNamedObjectsAtTheirPlaces) {
+  // NEOWISE at the centre of a zoom chart, from the element file of the run.
+  const tprogram_run r = run("--render chart.png --size 400 --date 2020-07-15T00:00Z --chart 204 "
+                             "--zoom 115.76,46.69,2 --elements CometEls.txt --show 'C/2020 F3'" + on(data));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const QImage image(QString::fromStdString((dir / "chart.png").string()));
+  ASSERT_FALSE(image.isNull());
+  int lit = 0;
+  for (int y = 190; y <= 210; ++y)
+    for (int x = 190; x <= 210; ++x) lit += qGray(image.pixel(x, y)) > 60;
+  EXPECT_GT(lit, 10) << "the comet's symbol at the centre";
+}
+
+TEST_F(RenderSmallBodies, UnknownNamesAndUnreadableFilesAreRefused) {
+  ASSERT_TRUE(write_file_atomically(dir / "junk.csv", "nothing of the kind\r\n"));
+  struct tcase {
+    std::string args;
+    const char* message;
+  };
+  for (const tcase& c : {tcase{" --show 'No such body'", "--show No such body"},
+                         tcase{" --elements junk.csv", "--elements junk.csv"}}) {
+    const tprogram_run r = run("--render chart.png --date 2020-07-15T00:00Z" + c.args + on(data));
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "chart.png"));
+  }
+}
+
+}  // namespace
+}  // namespace sdro

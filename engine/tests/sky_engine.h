@@ -19,6 +19,7 @@
 
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
+#include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
 #include "engine/engine.h"
 #include "testing/shipped_data.h"
@@ -53,7 +54,10 @@ class SkyEngine {
     engine_ = std::make_unique<tengine>(messages_, std::make_unique<tfixed_clock>(tclock_reading{15, 1, 2000, 22.0}));
     add_stars_component(*engine_);
     add_sky_chart_component(*engine_);
-    if (setup.bodies) add_bodies_component(*engine_);
+    if (setup.bodies) {
+      add_bodies_component(*engine_);
+      add_small_bodies_component(*engine_);
+    }
     tstart_options o;
     o.program = folder_ / "sdro";
     o.settings_file = folder_ / "sdro32.ini";
@@ -72,6 +76,7 @@ class SkyEngine {
   tstars* catalogue() { return tsky_chart_component::catalogue(*engine_); }
   /// With the bodies component only.
   tbodies_component& bodies() { return *bodies_component(*engine_); }
+  tsmall_bodies_component& small_bodies() { return *small_bodies_component(*engine_); }
   tscripted_messages& messages() { return messages_; }
 
   /// The instant (local civil time of the place's zone) and place.

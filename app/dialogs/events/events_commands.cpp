@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "app/main_window.h"
 #include "events/time_place_info.h"
+#include "engine/components/small_bodies_component.h"
 
 namespace sdro {
 namespace {
@@ -37,6 +38,10 @@ tinfo_settings info_settings(const tengine& e) {
   s.small_body_limit = k.grenzgroessekleinkoerper;
   s.zone_catalogue = e.optional_data().sao || e.optional_data().ppm;
   s.zone_catalogue_limit = k.grenzgroessesao;
+  if (const tsmall_bodies_component* small = small_bodies_component(e)) {
+    s.asteroids = static_cast<long>(small->asteroid_table().count());
+    s.comets = static_cast<long>(small->comet_table().count());
+  }
   return s;
 }
 

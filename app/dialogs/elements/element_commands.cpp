@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/dialogs/elements/element_commands.h"
+
+#include <QFileDialog>
+
+#include <algorithm>
+
+#include "app/commands.h"
+#include "app/dialogs/elements/element_dialog.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "astro/file_io.h"
+#include "astro/language.h"
+#include "astro/text_format.h"
+#include "catalog/stars.h"
+#include "elements/mpec_import.h"
+#include "engine/components/sky_chart_component.h"
+#include "engine/components/small_bodies_component.h"
+#include "engine/engine.h"
+#include "state/messages.h"
+
+namespace sdro {
+namespace {
+
+/// MPEC texts are small; a larger file is no circular.
+constexpr std::size_t kMaxMpecBytes = std::size_t(4) << 20;
+
+template <class Dialog>
+int show_dialog(TKyr5Main& w, int page) {
+  Dialog d(w.engine(), w.messages(), &w);
+  d.show_page(page);
+  const int result = d.exec();
+  if (result == QDialog::Accepted) {
+    d.apply_result();
+    w.run_cycle();
+  }
+  return result;
+}
+
+/// The information on a displayed object, until the object information window takes it.
+void show_small_body(TKyr5Main& w, bool asteroids) {
+  tengine& e = w.engine();
+  const tsmall_bodies_component* small = small_bodies_component(e);
+  tstars* stars = tsky_chart_component::catalogue(e);
+  if (!small || !stars) return;
+  std::vector<std::string> names;
+  if (asteroids) {
+    for (const auto& a : small->active_asteroids()) names.push_back(a.name);
+  } else {
+    for (const auto& c : small->active_comets()) names.push_back(c.name);
+  }
+  TPlanetoidenSuchenDialog d(names, 0, asteroids ? telement_kind::asteroid : telement_kind::comet, &w);
+  if (d.exec() != QDialog::Accepted || d.index() < 0) return;
+  const auto& places = asteroids ? stars->asteroids() : stars->comets();
+  const std::size_t i = static_cast<std::size_t>(d.index());
+  if (i >= places.size() || !places[i].valid) return;
+  const tbody_slot_record& r = places[i];
+  const std::string text = names[i] + "\nα " + format_fixed_trimmed(4, r.ra / 15.0) + " h   δ " +
+                           format_fixed_trimmed(3, r.dec) + "°\n" + format_fixed_trimmed(4, r.distance) + " AU   " +
+                           format_fixed_trimmed(1, r.magnitude) + " mag";
+  w.messages().show(text, std::string(tr("Informationen über das Objekt", "Informations about the Object")),
+                    tmessage_icon::information);
+}
+
+void choose_mpec(TKyr5Main& w) {
+  const QString file = QFileDialog::getOpenFileName(
+      &w, qtext(tr("Bahnelemente aus MPEC laden", "Load orbital Elements from MPEC")), QString(),
+      QStringLiteral("MPE-Circular (HTML) (*.htm*);;MPE-Circular (*.txt) (*.txt)"));
+  if (!file.isEmpty()) import_mpec(w, file.toStdString());
+}
+
+}  // namespace
+
+int show_asteroid_dialog(TKyr5Main& w, int page) { return show_dialog<TPgsPlanetoiden>(w, page); }
+int show_comet_dialog(TKyr5Main& w, int page) { return show_dialog<TPgsKometen>(w, page); }
+
+bool import_mpec(TKyr5Main& w, const std::filesystem::path& file) {
+  const auto text = read_whole_file(file, kMaxMpecBytes);
+  if (!text) {
+    w.messages().show(std::string(tr("Dies ist kein MPE-Zirkular mit Bahnelementen.",
+                                     "This is no MPE-Cirkular with orbital Elements.")),
+                      std::string(), tmessage_icon::error);
+    return false;
+  }
+  tmpec_result r = read_mpec(*text, false);
+  if (r.status == tmpec_status::needs_conversion) {
+    // The page is converted in memory; the user's file stays as it is.
+    if (!w.messages().ask_yes_no(r.message, std::string(tr("Hinweis", "Note")), tmessage_icon::question)) return false;
+    r = read_mpec(*text, true);
+  }
+  tconfig_members& k = w.engine().config();
+  switch (r.status) {
+    case tmpec_status::comet: {
+      const std::string bytes = encode_comet_record(r.comet);
+      std::copy(bytes.begin(), bytes.end(), k.komet.begin());
+      k.einkomet = true;
+      show_comet_dialog(w, 0);
+      return true;
+    }
+    case tmpec_status::asteroid: {
+      const std::string bytes = encode_asteroid_record(r.asteroid);
+      std::copy(bytes.begin(), bytes.end(), k.planetoid.begin());
+      k.einplanetoid = true;
+      show_asteroid_dialog(w, 0);
+      return true;
+    }
+    case tmpec_status::incomplete:
+      return false;
+    default:
+      w.messages().show(r.message, std::string(), tmessage_icon::error);
+      return false;
+  }
+}
+
+void add_element_commands(TKyr5Main& w) {
+  tcommand_table& t = w.commands();
+  tengine& e = w.engine();
+  const auto idle = [&e] { return !e.flags().animationlaeuft; };
+  t.add(tmenu::objekte, {{"&Planetoiden...", "&Asteroids..."}, {}, [&w] { show_asteroid_dialog(w, -1); }, idle});
+  t.add(tmenu::objekte, {{"&Kometen...", "&Comets..."}, {}, [&w] { show_comet_dialog(w, -1); }, idle});
+  t.add(tmenu::objekte, {{"&Bahnelemente aus MPEC", "&Orbital Elements from MPEC"}, {}, [&w] { choose_mpec(w); }, idle});
+  t.add(tmenu::info, {{"&Planetoiden...", "&Asteroids..."}, {}, [&w] { show_small_body(w, true); }, idle, {}, true});
+  t.add(tmenu::info, {{"&Kometen...", "&Comets..."}, {}, [&w] { show_small_body(w, false); }, idle});
+}
+
+}  // namespace sdro

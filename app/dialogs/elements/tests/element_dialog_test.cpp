@@ -1,0 +1,146 @@
+// The asteroid and comet dialogs on the shipped element files: moving
+// entries between the lists with the 1600 limit, saving and loading an
+// object configuration, the single page's checks and "No Asteroid", the
+// save dispatch, and what OK hands to the chart.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <filesystem>
+
+#include "app/dialogs/elements/element_dialog.h"
+#include "app/main_window.h"
+#include "app/tests/window_fixture.h"
+#include "astro/language.h"
+#include "engine/components/bodies_component.h"
+#include "engine/components/sky_chart_component.h"
+#include "engine/components/small_bodies_component.h"
+#include "engine/components/stars_component.h"
+#include "state/messages.h"
+
+namespace sdro {
+namespace {
+
+class ElementDialogs : public testing::WindowFiles {
+ protected:
+  void SetUp() override {
+    prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0));
+    const std::filesystem::path shipped = std::filesystem::path(SDRO_SOURCE_DIR) / "data";
+    for (const char* f : {"planeten.csv", "planetoiden.sdp", "kometen.csv", "kometen.sdk"})
+      std::filesystem::copy_file(shipped / f, std::filesystem::path(cl.datadir) / f);
+  }
+  /// A started window with the small bodies.
+  std::unique_ptr<TKyr5Main> window() {
+    auto w = std::make_unique<TKyr5Main>(cl);
+    add_stars_component(w->engine());
+    add_sky_chart_component(w->engine());
+    add_bodies_component(w->engine());
+    add_small_bodies_component(w->engine());
+    EXPECT_TRUE(w->start());
+    return w;
+  }
+  tscripted_messages messages;
+};
+
+TEST_F(ElementDialogs, MovingEntriesTheLimitAndObjectConfigurations) {
+  auto w = window();
+  tsmall_bodies_component& small = *small_bodies_component(w->engine());
+  EXPECT_EQ(small.asteroid_table().count(), 7098u);
+  TPgsPlanetoiden d(w->engine(), messages, w.get());
+  d.show_page(1);
+  EXPECT_EQ(d.displayed_list().count(), 10);
+  EXPECT_EQ(d.available_list().count(), 7088);
+  // Every available entry selected: 1590 more fit, the rest stays; one message.
+  d.available_list().selectAll();
+  d.move_to_displayed();
+  EXPECT_EQ(d.displayed_list().count(), 1600);
+  EXPECT_EQ(d.available_list().count(), 7098 - 1600);
+  ASSERT_EQ(messages.records().size(), 1u);
+  EXPECT_EQ(messages.records()[0].text,
+            "Nicht alle ausgewählten Planetoiden werden angezeigt. Es können maximal 1600 Planetoiden gleichzeitig "
+            "angezeigt werden.");
+  // Numbered names are sorted by their numbers.
+  for (int r = 1; r < d.displayed_list().count(); ++r) {
+    EXPECT_FALSE(*d.displayed_list().item(r) < *d.displayed_list().item(r - 1)) << r;
+  }
+  // Back without a limit.
+  d.displayed_list().clearSelection();
+  for (int r = 0; r < 100; ++r) d.displayed_list().item(r)->setSelected(true);
+  d.move_to_available();
+  EXPECT_EQ(d.displayed_list().count(), 1500);
+  // Saved and loaded again.
+  const std::filesystem::path file = dir / "mine.sdp";
+  ASSERT_TRUE(d.save_object_configuration(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 7098u * kAsteroidRecordSize);
+  TPgsPlanetoiden again(w->engine(), messages, w.get());
+  ASSERT_TRUE(again.load_object_configuration(file));
+  EXPECT_EQ(again.displayed_list().count(), 1500);
+  EXPECT_EQ(again.available_list().count(), 7098 - 1500);
+  // OK on the several page: the displayed list is on the chart.
+  again.show_page(1);
+  again.apply_result();
+  EXPECT_FALSE(w->engine().config().einplanetoid);
+  EXPECT_EQ(small.active_asteroids().size(), 1500u);
+  EXPECT_EQ(w->engine().config().plkonfiguration, file.string());
+  w->close();
+}
+
+TEST_F(ElementDialogs, SinglePageChecksAndNoAsteroid) {
+  auto w = window();
+  {
+    LanguageScope en(english);
+    TPgsPlanetoiden d(w->engine(), messages, w.get());
+    d.show_page(0);
+    EXPECT_FALSE(d.integrate_button().isEnabled());
+    // e = 1 is refused on the asteroid page.
+    d.field(1).setText("1");
+    EXPECT_FALSE(d.read_field(1));
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text, "e must be positive and <1!");
+    EXPECT_EQ(messages.records()[0].caption, "Invalid Value");
+    EXPECT_NE(d.field(1).text(), "1");  // back to the last valid value
+    // "No Asteroid" disables the fields and is stored in German.
+    d.name_field().setText("No Asteroid");
+    emit d.name_field().textEdited("No Asteroid");
+    EXPECT_FALSE(d.field(0).isEnabled());
+    EXPECT_EQ(d.working_record().name, "Kein Planetoid");
+    d.accept();  // the refusal above keeps the dialog open once
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    d.apply_result();
+    EXPECT_TRUE(w->engine().config().einplanetoid);
+    EXPECT_TRUE(small_bodies_component(w->engine())->active_asteroids().empty());
+    // A name no format belongs to: nothing written.
+    messages.clear();
+    EXPECT_FALSE(d.save_element_file(dir / "x.txt", std::nullopt));
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text, "File not saved.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.txt"));
+    EXPECT_TRUE(d.save_element_file(dir / "x.csv", 1));
+    Planetoidentabelle back;
+    EXPECT_EQ(back.Neuedateiladen(dir / "x.csv", false, 0).format, asteroid_homeplanet);
+    EXPECT_EQ(back.count(), 7098u);
+  }
+  {
+    TPgsKometen d(w->engine(), messages, w.get());
+    d.show_page(0);
+    messages.clear();
+    // e = 1 is a parabola; q must be positive.
+    d.field(1).setText("1");
+    EXPECT_TRUE(d.read_field(1));
+    d.field(0).setText("-0,5");
+    EXPECT_FALSE(d.read_field(0));
+    ASSERT_EQ(messages.records().size(), 1u);
+    EXPECT_EQ(messages.records()[0].text, "q muß >0 sein!");
+    d.field(1).setText("-0,1");
+    EXPECT_FALSE(d.read_field(1));
+  }
+  w->close();
+}
+
+}  // namespace
+}  // namespace sdro
