@@ -20,6 +20,7 @@
 #include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
 #include "cli/ephemeris_mode.h"
+#include "cli/satellite_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
 #include "cli/render_mode.h"
@@ -30,6 +31,7 @@
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace {
@@ -81,6 +83,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_stars_component(window.engine());
   add_sky_chart_component(window.engine());
   add_bodies_component(window.engine());
+  add_satellites_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_places_commands(window);
@@ -121,6 +124,10 @@ int main(int argc, char** argv) {
       return run_headless(argc, argv, parsed.options);
     case tcommand_line::tmode::ephemeris:
       return run_ephemeris(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::satellite:
+      return run_satellite(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::passes:
+      return run_passes(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -15,6 +15,7 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/satellites_component.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
 
@@ -47,6 +48,7 @@ int run_render(const tcommand_line& cl) {
   add_stars_component(engine);
   add_sky_chart_component(engine);
   add_bodies_component(engine);
+  add_satellites_component(engine);
   const tstart_options start = start_options(cl, false);
   if (!engine.initialisieren(start)) return fail(start_up_failed());
   engine.first_show();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "astro/language.h"
+#include "satellites/satellite_table.h"
 #include "satellites/tle.h"
 
 namespace sdro {
@@ -131,6 +132,39 @@ TEST(TleElements, ConvertsTheFieldsIntoTheUnitsOfTheModel) {
   std::string bad = kIss2;
   bad.replace(8, 8, "  abc.de");
   EXPECT_EQ(parse_tle(kIss1, bad).fault, ttle_fault::values);
+}
+
+TEST(SatelliteTable, ABadFileLeavesTheTableAsItWas) {
+  tsatellite_table table;
+  EXPECT_TRUE(table.builtin());
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0].set.name, "Mir");
+  EXPECT_EQ(table[0].catalogue_number, 16609);
+
+  ASSERT_EQ(table.take(joined({"ISS", kIss1, kIss2, "MIR", kMir1, kMir2}), "good.tle").sets.size(), 2u);
+  EXPECT_FALSE(table.builtin());
+  for (const std::string& bad : {std::string(), std::string("garbage\n"), joined({"X", damaged(kIss1), kIss2})}) {
+    EXPECT_TRUE(table.take(bad, "bad.tle").sets.empty());
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.file_name(), "good.tle");
+    EXPECT_EQ(table[1].set.name, "MIR");
+  }
+  EXPECT_FALSE(table.load("/nonexistent/folder/x.tle").opened);
+  EXPECT_EQ(table.size(), 2u);
+}
+
+TEST(SatelliteTable, FindsByNumberExactNameOrPart) {
+  tsatellite_table table;
+  table.take(joined({"ISS (ZARYA)", kIss1, kIss2, "MIR", kMir1, kMir2, "HST", kHst1, kHst2}), "x.tle");
+  EXPECT_EQ(table.find("16609"), 1u);
+  EXPECT_EQ(table.find("mir"), 1u);
+  EXPECT_EQ(table.find("zarya"), 0u);
+  EXPECT_EQ(table.find(" hst "), 2u);
+  EXPECT_FALSE(table.find("hubble"));
+  EXPECT_FALSE(table.find(""));
+  // Epochs 1997, 2006 and 2008: any within 30 days of mid-2006?
+  EXPECT_TRUE(table.any_within(table[2].model.el.epoch_jd + 29.0, 30.0));
+  EXPECT_FALSE(table.any_within(table[2].model.el.epoch_jd + 400.0, 30.0));
 }
 
 }  // namespace
