@@ -53,9 +53,11 @@ struct tpass_list {
   bool cancelled = false;
 };
 
-/// The passes between `jd_from` and `jd_to` that have a visible part;
-/// times to 0.01 s. Passes shorter than the sampling step (20 s) may be
-/// missed; a pass under way at `jd_from` starts there.
+/// The passes between `jd_from` and `jd_to` (at most 36600 days) that have a
+/// visible part; times to 0.01 s. The elevation is sampled every 20 s, in
+/// longer steps (up to 600 s) while the satellite is so far below the
+/// horizon that it cannot rise sooner; passes shorter than 20 s may be
+/// missed. A pass under way at `jd_from` starts there.
 tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
                        const tview_settings& settings, double sun_limit,
                        const tsearch_progress& progress = {});
