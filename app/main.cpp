@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "app/dialogs/satellites/satellites_commands.h"
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
@@ -90,6 +91,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_theory_commands(window);
   add_events_commands(window);
   add_animation_commands(window);
+  add_satellites_commands(window);
   if (!window.start()) return 1;
   return QApplication::exec();
 }
