@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "app/dialogs/satellites/satellites_commands.h"
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
@@ -21,6 +22,7 @@
 #include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
 #include "cli/ephemeris_mode.h"
+#include "cli/satellite_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
 #include "cli/render_mode.h"
@@ -32,6 +34,7 @@
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/small_bodies_component.h"
+#include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace {
@@ -84,6 +87,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_sky_chart_component(window.engine());
   add_bodies_component(window.engine());
   add_small_bodies_component(window.engine());
+  add_satellites_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_places_commands(window);
@@ -91,6 +95,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_events_commands(window);
   add_element_commands(window);
   add_animation_commands(window);
+  add_satellites_commands(window);
   if (!window.start()) return 1;
   return QApplication::exec();
 }
@@ -125,6 +130,10 @@ int main(int argc, char** argv) {
       return run_headless(argc, argv, parsed.options);
     case tcommand_line::tmode::ephemeris:
       return run_ephemeris(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::satellite:
+      return run_satellite(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::passes:
+      return run_passes(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

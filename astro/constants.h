@@ -74,6 +74,27 @@ inline constexpr double kEarthRadiusKm = 6378.14;
 /// whose distance is in AU.
 inline constexpr double kEarthRadiusAu = kEarthRadiusKm / kAuKm;
 
+// --- The Earth of the satellite model (WGS-72) ------------------------------
+// The constants the two-line element sets are fitted with (Hoots and
+// Roehrich 1980, Spacetrack Report No. 3; as kept in Vallado, Crawford,
+// Hujsak and Kelso 2006, "Revisiting Spacetrack Report #3", AIAA 2006-6753).
+
+/// Equatorial radius in km.
+inline constexpr double kWgs72RadiusKm = 6378.135;
+/// Gravitational parameter GM in km³/s².
+inline constexpr double kWgs72Mu = 398600.8;
+/// Second, third and fourth zonal harmonics.
+inline constexpr double kWgs72J2 = 0.001082616;
+inline constexpr double kWgs72J3 = -0.00000253881;
+inline constexpr double kWgs72J4 = -0.00000165597;
+/// Flattening.
+inline constexpr double kWgs72Flattening = 1.0 / 298.26;
+/// The Earth's rotation in radians per second.
+inline constexpr double kWgs72EarthRotation = 7.292115855e-5;
+/// The Sun's radius in km (the shadow model: 689621.865 km more than the
+/// Earth's).
+inline constexpr double kSunRadiusKm = 696000.0;
+
 // --- The Sun and the Moon ---------------------------------------------------
 
 /// The Gaussian gravitational constant k, radians per day (AU, solar mass;

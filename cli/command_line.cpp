@@ -4,6 +4,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astro/calendar.h"
 #include "astro/text_format.h"
@@ -186,7 +187,27 @@ std::string read_step(std::string_view text, std::optional<double>& member) {
     member = step;
     return {};
   }
-  return bad_value("--step", text, tr("erwartet eine positive Zahl von Tagen", "expected a positive number of days"));
+  return bad_value("--step", text,
+                   tr("erwartet eine positive Zahl (Tage bei --ephemeris, Sekunden bei --satellite)",
+                      "expected a positive number (days for --ephemeris, seconds for --satellite)"));
+}
+
+std::string read_since_epoch(std::string_view text, std::optional<tsince_epoch>& member) {
+  std::vector<std::optional<double>> parts;
+  for (std::size_t pos = 0; pos <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', pos), text.size());
+    parts.push_back(number(text.substr(pos, comma - pos)));
+    pos = comma + 1;
+  }
+  if (parts.size() == 3 && parts[0] && parts[1] && parts[2] && *parts[2] > 0.0 && *parts[1] >= *parts[0] &&
+      std::abs(*parts[0]) <= 1.0e8 && std::abs(*parts[1]) <= 1.0e8) {
+    member = tsince_epoch{*parts[0], *parts[1], *parts[2]};
+    return {};
+  }
+  return bad_value("--since-epoch", text,
+                   tr("erwartet START,STOP,STEP in Minuten nach der Epoche der Bahnelemente, STOP ≥ START, "
+                      "STEP > 0",
+                      "expected START,STOP,STEP in minutes after the element epoch, STOP ≥ START, STEP > 0"));
 }
 
 std::string read_theory(std::string_view text, std::optional<tplanet_theory_option>& member) {
@@ -320,8 +341,9 @@ const toption kOptions[] = {
      {"scheinbare Örter (CSV) von --from bis --to [--step, --place]; Daten wie bei --date",
       "apparent places (CSV) from --from to --to [--step, --place]; dates as --date"},
      [](std::string_view v, tcommand_line& c) { return text_into(v, c.ephemeris); }},
-    {"--step", "DAYS",
-     {"Abstand der Zeilen von --ephemeris (Vorgabe 1)", "interval of the --ephemeris rows (default 1)"},
+    {"--step", "DAYS|SECONDS",
+     {"Abstand der Zeilen: Tage bei --ephemeris (Vorgabe 1), Sekunden bei --satellite",
+      "interval of the rows: days for --ephemeris (default 1), seconds for --satellite"},
      [](std::string_view v, tcommand_line& c) { return read_step(v, c.step); }},
     {"--theory", "own|vsop87d|vsop87c",
      {"Planetentheorie von --ephemeris (Vorgabe: wie beim Start)",
@@ -337,6 +359,24 @@ const toption kOptions[] = {
     {"--show", "NAME[,NAME...]",
      {"die Planetoiden und Kometen, die --render zeichnet", "the asteroids and comets --render draws"},
      [](std::string_view v, tcommand_line& c) { return read_names(v, c.show); }},
+    {"--satellite", "NAME|NUMBER",
+     {"Bahn und Anblick eines Erdsatelliten (CSV) von --from bis --to alle --step Sekunden oder mit --since-epoch "
+      "[--tle, --place]",
+      "orbit and view of an Earth satellite (CSV) from --from to --to every --step seconds or by --since-epoch "
+      "[--tle, --place]"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.satellite); }},
+    {"--passes", "NAME|NUMBER|all",
+     {"sichtbare Überflüge (CSV) von --from bis --to über --place [--tle]",
+      "visible passes (CSV) from --from to --to over --place [--tle]"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.passes); }},
+    {"--tle", "FILE",
+     {"Datei der Bahnelemente von --satellite und --passes (Vorgabe: die der Konfiguration)",
+      "element file of --satellite and --passes (default: the configuration's)"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.tle); }},
+    {"--since-epoch", "START,STOP,STEP",
+     {"Zeitpunkte von --satellite in Minuten nach der Epoche der Bahnelemente",
+      "instants of --satellite in minutes after the element epoch"},
+     [](std::string_view v, tcommand_line& c) { return read_since_epoch(v, c.since_epoch); }},
     {"--record", "STEPS,DAYS",
      {"die Bahnspuren der Körper an STEPS Zeitpunkten im Abstand von DAYS Tagen ab --date aufzeichnen",
       "record the bodies' orbit tracks at STEPS instants DAYS apart from --date"},
@@ -452,6 +492,8 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!render.empty()) return tmode::render;
   if (riseset) return tmode::riseset;
   if (!ephemeris.empty()) return tmode::ephemeris;
+  if (!satellite.empty()) return tmode::satellite;
+  if (!passes.empty()) return tmode::passes;
   return tmode::window;
 }
 

@@ -47,12 +47,17 @@ struct tcommand_place {
   std::string name() const;
 };
 
+/// --since-epoch START,STOP,STEP of --satellite: minutes after the element epoch.
+struct tsince_epoch {
+  double start = 0.0, stop = 0.0, step = 1.0;
+};
+
 /// --theory and --moon of --ephemeris.
 enum class tplanet_theory_option { own, vsop87d, vsop87c };
 enum class tlunar_theory_option { brown, elp };
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -69,7 +74,11 @@ struct tcommand_line {
   std::optional<tcommand_date> to;     ///< --to: last day or instant
   std::optional<double> zone;          ///< --zone HOURS of the --riseset table (−12..14)
   std::string ephemeris;               ///< --ephemeris BODY (looked up by the mode)
-  std::optional<double> step;          ///< --step DAYS of --ephemeris (> 0)
+  std::optional<double> step;          ///< --step DAYS of --ephemeris, SECONDS of --satellite (> 0)
+  std::string satellite;               ///< --satellite NAME|NUMBER
+  std::string passes;                  ///< --passes NAME|NUMBER|all
+  std::string tle;                     ///< --tle FILE: element file of --satellite, --passes
+  std::optional<tsince_epoch> since_epoch;  ///< --since-epoch START,STOP,STEP (minutes)
   std::optional<tplanet_theory_option> theory;  ///< --theory
   std::optional<tlunar_theory_option> moon;     ///< --moon
   std::vector<std::string> elements;   ///< --elements FILE (repeatable): asteroid or comet element files

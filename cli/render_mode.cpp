@@ -17,6 +17,7 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/option_text.h"
+#include "engine/components/satellites_component.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
 
@@ -50,6 +51,7 @@ int run_render(const tcommand_line& cl) {
   add_sky_chart_component(engine);
   add_bodies_component(engine);
   add_small_bodies_component(engine);
+  add_satellites_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
   // Element files of the run, and the small bodies to show.

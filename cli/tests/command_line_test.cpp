@@ -27,6 +27,13 @@ TEST(CommandLine, OptionsValuesAndFiles) {
   EXPECT_EQ(testing::parse({"--render", "x", "--help"}).options.mode(), tcommand_line::tmode::help);
   EXPECT_EQ(testing::parse({"--riseset", "sun"}).options.mode(), tcommand_line::tmode::riseset);
   EXPECT_EQ(testing::parse({"--ephemeris", "Mars"}).options.mode(), tcommand_line::tmode::ephemeris);
+  EXPECT_EQ(testing::parse({"--satellite", "ISS"}).options.mode(), tcommand_line::tmode::satellite);
+  EXPECT_EQ(testing::parse({"--passes", "all"}).options.mode(), tcommand_line::tmode::passes);
+  const tcommand_line since = testing::parsed({"--satellite", "5", "--since-epoch", "-5184,-4896,120"});
+  ASSERT_TRUE(since.since_epoch);
+  EXPECT_EQ(since.since_epoch->start, -5184.0);
+  EXPECT_EQ(since.since_epoch->stop, -4896.0);
+  EXPECT_EQ(since.since_epoch->step, 120.0);
   EXPECT_NE(testing::parse({"--bogus"}).error.find("unknown option --bogus"), std::string::npos);
   EXPECT_NE(testing::parse({"--date"}).error.find("needs a value"), std::string::npos);
   EXPECT_NE(usage_text().find("--datadir DIR"), std::string::npos);

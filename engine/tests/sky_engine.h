@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/components/bodies_component.h"
+#include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
@@ -38,7 +39,7 @@ inline constexpr tsky_place kSydney{-33.87, 151.21, 10, "Sydney"};
 
 /// What the engine holds besides the catalogues and the sky charts.
 struct tsky_engine_setup {
-  bool bodies = false;                        ///< the bodies component: Sun, Moon, planets, tracks
+  bool bodies = false;                        ///< the bodies and satellites components: Sun, Moon, planets, satellites, tracks
   tzone_files zones = tzone_files::linked;    ///< the zone catalogues of the data folder
 };
 inline constexpr tsky_engine_setup kWithBodies{true, tzone_files::left_out};
@@ -57,6 +58,7 @@ class SkyEngine {
     if (setup.bodies) {
       add_bodies_component(*engine_);
       add_small_bodies_component(*engine_);
+      add_satellites_component(*engine_);
     }
     tstart_options o;
     o.program = folder_ / "sdro";

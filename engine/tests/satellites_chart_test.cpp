@@ -1,0 +1,89 @@
+// Earth satellites in a running engine: an element file opened, the shown
+// satellites computed into the catalogue's records for the instant and
+// drawn on the horizon chart with their names, a bad file refused with a
+// message and no change, and nothing computed while satellites are off.
+// Set SDRO_CHART_PNG to keep the chart as a PNG file.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "catalog/stars.h"
+#include "engine/tests/sky_engine_fixture.h"
+
+namespace sdro {
+namespace {
+
+class SatellitesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(sky_->ok());
+    ASSERT_NE(sky_->catalogue(), nullptr);
+    saved_ = sky_->k();
+    sky_->messages().clear();
+  }
+  void TearDown() override { sky_->k() = saved_; }
+  static tsatellites_component& satellites() { return *satellites_component(sky_->engine()); }
+  static std::filesystem::path write(const char* name, const std::string& text) {
+    const std::filesystem::path p = sky_->engine().data_directory() / name;
+    std::ofstream(p) << text;
+    return p;
+  }
+  tconfig_members saved_;
+};
+
+const std::string kIss =
+    "ISS (ZARYA)\n"
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+
+TEST_F(SatellitesChart, ShowsTheSatelliteOfAnOpenedFileAtItsPlace) {
+  EXPECT_GE(satellites().table().size(), 1u);
+  ASSERT_TRUE(satellites().open_file(sky_->engine(), write("iss.tle", kIss)));
+  EXPECT_EQ(satellites().table().size(), 1u);
+  EXPECT_EQ(sky_->k().tledateiname, (sky_->engine().data_directory() / "iss.tle").string());
+  // The culmination of the pass over Kassel on 2008-09-20 at 19:57:43.6 UT
+  // (50.18° high in azimuth 158.2° from north; Skyfield, geometric), in the
+  // Earth's shadow since 19:54:54.
+  sky_->k().satellitenein = true;
+  sky_->k().kartenart = 200;
+  sky_->set_utc(2008, 9, 20, 19 + 57.0 / 60 + 43.6 / 3600, 51.191, 9.301);
+  sky_->engine().zeitort().use_refraction = false;
+  sky_->draw("satellite_iss.png");
+  const tsatellite_record& r = sky_->catalogue()->satellites()[0];
+  ASSERT_TRUE(r.valid);
+  EXPECT_NEAR(r.elevation, 50.18, 0.02);
+  EXPECT_NEAR(r.azimuth, 338.22, 0.2);  // from south
+  EXPECT_FALSE(r.illuminated);
+  EXPECT_GT(r.range, 400.0);
+  EXPECT_LT(r.range, 600.0);
+  EXPECT_GE(r.x, 0);  // drawn: the pixel is kept for the mouse
+  EXPECT_GE(r.y, 0);
+  EXPECT_FALSE(sky_->catalogue()->satellites()[1].valid);
+}
+
+TEST_F(SatellitesChart, ABadFileIsReportedAndChangesNothing) {
+  ASSERT_TRUE(satellites().open_file(sky_->engine(), write("iss.tle", kIss)));
+  const std::string before = sky_->k().tledateiname;
+  EXPECT_FALSE(satellites().open_file(sky_->engine(), write("bad.tle", "no elements here\n")));
+  EXPECT_TRUE(sky_->messages().contains("*.tle"));
+  EXPECT_EQ(satellites().table().size(), 1u);
+  EXPECT_EQ(satellites().table()[0].set.name, "ISS (ZARYA)");
+  EXPECT_EQ(sky_->k().tledateiname, before);
+}
+
+TEST_F(SatellitesChart, NothingIsComputedWhileSatellitesAreOffOrOutsideTheEpochWindow) {
+  ASSERT_TRUE(satellites().open_file(sky_->engine(), write("iss.tle", kIss)));
+  sky_->k().satellitenein = false;
+  sky_->set_utc(2008, 9, 20, 19.96, 51.191, 9.301);
+  EXPECT_FALSE(sky_->catalogue()->satellites()[0].valid);
+  sky_->k().satellitenein = true;
+  sky_->k().satellitentage = 30;
+  sky_->set_utc(2009, 9, 20, 19.96, 51.191, 9.301);
+  EXPECT_FALSE(satellites().allowed(sky_->engine()));
+  EXPECT_FALSE(sky_->catalogue()->satellites()[0].valid);
+}
+
+}  // namespace
+}  // namespace sdro

@@ -1,0 +1,180 @@
+// Passes of a satellite over the observer.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "satellites/passes.h"
+
+#include <cmath>
+
+#include "astro/constants.h"
+
+namespace sdro {
+namespace {
+
+constexpr double kSampleDays = 20.0 / kSecondsPerDay;
+constexpr double kRefineDays = 0.01 / kSecondsPerDay;
+/// The longest step of the scan below the horizon.
+constexpr double kMaxSkipDays = 600.0 / kSecondsPerDay;
+
+/// The geometric elevation and how long the satellite needs at least to
+/// reach the horizon (days; 0 above it). The elevation cannot change faster
+/// than the relative velocity across the line of sight allows; a quarter of
+/// that bound covers the growth of the rate while the satellite comes closer.
+struct televation {
+  double degrees = -90.0;
+  double skip = 0.0;
+};
+
+televation elevation_and_skip(const tsgp4_model& m, double jd, const tview_settings& s) {
+  televation e;
+  if (!(std::fabs(jd - m.el.epoch_jd) <= s.epoch_window_days)) return e;
+  const tsgp4_state st = sgp4_propagate(m, (jd - m.el.epoch_jd) * 1440.0);
+  if (!st.ok()) return e;
+  const tobserver_state o = observer_state(s.place, jd);
+  const tlook_angles a = look_angles(st.r, st.v, o);
+  e.degrees = a.elevation;
+  const double dv = std::hypot(st.v[0] - o.v[0], st.v[1] - o.v[1], st.v[2] - o.v[2]);
+  if (a.elevation < 0.0 && dv > 0.0) {
+    const double seconds = 0.25 * (-a.elevation * kDegToRad) * a.range / dv;
+    e.skip = std::fmin(seconds / kSecondsPerDay, kMaxSkipDays);
+  }
+  return e;
+}
+
+/// The geometric elevation, or −90° where the model gives no position.
+double elevation_at(const tsgp4_model& m, double jd, const tview_settings& s) {
+  return elevation_and_skip(m, jd, s).degrees;
+}
+
+/// The instant in [a, b] where `pred` changes, `pred(a) != pred(b)`;
+/// bisection to 0.01 s (at most 40 steps).
+template <class Pred>
+double refine(double a, double b, bool at_a, Pred pred) {
+  for (int i = 0; i < 40 && b - a > kRefineDays; ++i) {
+    const double mid = 0.5 * (a + b);
+    if (pred(mid) == at_a) a = mid; else b = mid;
+  }
+  return 0.5 * (a + b);
+}
+
+/// The highest point of a pass by golden-section search (at most 60 steps).
+double culmination(const tsgp4_model& m, double a, double b, const tview_settings& s) {
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double fc = elevation_at(m, c, s), fd = elevation_at(m, d, s);
+  for (int i = 0; i < 60 && b - a > kRefineDays; ++i) {
+    if (fc > fd) {
+      b = d; d = c; fd = fc; c = b - g * (b - a); fc = elevation_at(m, c, s);
+    } else {
+      a = c; c = d; fc = fd; d = a + g * (b - a); fd = elevation_at(m, d, s);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+/// Adds the pass from `start` to `end` when it has a visible part.
+template <class Seen>
+void add_pass(const tsgp4_model& model, double start, double end, const tview_settings& s, Seen seen,
+              tpass_list& list) {
+  tpass p;
+  bool any = false, was_seen = seen(start);
+  if (was_seen) {
+    p.visible_from_jd = start;
+    any = true;
+  }
+  const int k = std::max(1, static_cast<int>(std::ceil((end - start) / kSampleDays)));
+  for (int i = 1; i <= k; ++i) {
+    const double a = start + (i - 1) * (end - start) / k, b = start + i * (end - start) / k;
+    const bool now = seen(b);
+    if (now && !was_seen && !any) {
+      p.visible_from_jd = refine(a, b, false, seen);
+      any = true;
+    }
+    if (!now && was_seen && any) {
+      p.visible_to_jd = refine(a, b, true, seen);
+      break;
+    }
+    if (now && i == k) p.visible_to_jd = end;
+    was_seen = now;
+  }
+  if (!any) return;
+  p.start_jd = start;
+  p.end_jd = end;
+  p.max_jd = culmination(model, start, end, s);
+  const tsatellite_view vs = view_satellite(model, start, s);
+  const tsatellite_view vm = view_satellite(model, p.max_jd, s);
+  const tsatellite_view ve = view_satellite(model, end, s);
+  p.max_elevation = vm.elevation;
+  p.start_azimuth = vs.look.azimuth;
+  p.max_azimuth = vm.look.azimuth;
+  p.end_azimuth = ve.look.azimuth;
+  list.passes.push_back(p);
+}
+
+}  // namespace
+
+double sun_limit_of(int satellitensonnenhoehe) {
+  switch (satellitensonnenhoehe) {
+    case 1: return -6.0;
+    case 2: return -12.0;
+    case 3: return -18.0;
+    default: return 90.0;
+  }
+}
+
+bool visible(const tsatellite_view& v, double sun_limit) {
+  return v.valid() && v.illuminated && v.elevation > 0.0 && v.sun_elevation < sun_limit;
+}
+
+tvisibility_find find_visibility(const tsgp4_model& model, double jd_start,
+                                 const tview_settings& settings, double sun_limit,
+                                 bool skip_pass, double step_seconds, int max_steps,
+                                 const tsearch_progress& progress) {
+  tvisibility_find f;
+  const double step = std::fmax(step_seconds, 1.0) / kSecondsPerDay;
+  bool in_pass = skip_pass;
+  for (int n = 0; n <= max_steps; ++n) {
+    const double jd = jd_start + n * step;
+    f.jd_ut = jd;
+    f.steps = n + 1;
+    if (progress && n % kProgressEvery == 0 && progress(jd)) {
+      f.cancelled = true;
+      return f;
+    }
+    const tsatellite_view v = view_satellite(model, jd, settings);
+    if (!v.valid() || v.elevation <= 0.0) in_pass = false;
+    if (!in_pass && visible(v, sun_limit)) {
+      f.found = true;
+      return f;
+    }
+  }
+  return f;
+}
+
+tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
+                       const tview_settings& s, double sun_limit,
+                       const tsearch_progress& progress) {
+  tpass_list list;
+  const auto up = [&](double jd) { return elevation_at(model, jd, s) > 0.0; };
+  const auto seen = [&](double jd) { return visible(view_satellite(model, jd, s), sun_limit); };
+  if (!(jd_to > jd_from) || jd_to - jd_from > 36600.0) return list;
+
+  televation e = elevation_and_skip(model, jd_from, s);
+  bool was_up = e.degrees > 0.0;
+  double start = jd_from, prev = jd_from;
+  for (int n = 1; prev < jd_to; ++n) {
+    const double jd = std::fmin(prev + std::fmax(kSampleDays, e.skip), jd_to);
+    if (progress && n % kProgressEvery == 0 && progress(jd)) {
+      list.cancelled = true;
+      return list;
+    }
+    e = elevation_and_skip(model, jd, s);
+    const bool is_up = e.degrees > 0.0;
+    if (is_up && !was_up) start = refine(prev, jd, false, up);
+    const bool ends = was_up && (!is_up || jd >= jd_to);
+    if (ends) add_pass(model, start, is_up ? jd : refine(prev, jd, true, up), s, seen, list);
+    was_up = is_up;
+    prev = jd;
+  }
+  return list;
+}
+
+}  // namespace sdro
