@@ -43,9 +43,7 @@ class tsatellite_source {
       messages_ = std::make_unique<tscripted_messages>(&err);
       engine_ = std::make_unique<tengine>(*messages_);
       add_satellites_component(*engine_);
-      if (!engine_->initialisieren(start_options(cl, false))) return start_up_failed();
-      if (!cl.config.empty() && !engine_->load_configuration(cl.config))
-        return configuration_failure(*messages_, cl.config);
+      if (std::string failed = start_headless(*engine_, *messages_, cl, true); !failed.empty()) return failed;
       satellitentage_ = engine_->config().satellitentage;
       sun_limit_ = sun_limit_of(engine_->config().satellitensonnenhoehe);
     }
