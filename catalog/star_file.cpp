@@ -157,6 +157,7 @@ void load_star_tail(const std::filesystem::path& path, tstar_file& file, const s
     if (!decode_star_record(rec, file.stars[i])) {
       file.stars.clear();
       file.status = tstar_file_status::damaged;
+      file.damaged_record = first + i;
       return;
     }
   }

@@ -76,6 +76,7 @@ struct tstar_file {
   int level = kDefaultLevel;  ///< the level actually loaded (clamped)
   int cached_year_byte = 0;   ///< year byte of the first record
   tsterne_list stars;
+  std::size_t damaged_record = 0;  ///< damaged: the number (from 1) of the first bad record in the file
 };
 
 /// Reads the level table and the first record of the file (step before loading).

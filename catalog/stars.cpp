@@ -67,15 +67,16 @@ tfatal_message catalogue_fatal_message(tstars_status status) {
   return m;
 }
 
-tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory) {
+tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory,
+                                       std::size_t damaged_record) {
   tfatal_message m = catalogue_fatal_message(status);
+  if (status == tstars_status::ok) return m;
   const char* name = status == tstars_status::star_file   ? kStarFileName
                      : status == tstars_status::line_file ? kLineFileName
                                                           : kNebulaFileName;
   const std::size_t record = status == tstars_status::star_file   ? kStarRecordSize
                              : status == tstars_status::line_file ? kLineRecordSize
                                                                   : kNebulaRecordSize;
-  if (status == tstars_status::ok) return m;
   const std::filesystem::path file = catalogue_file(data_directory, name);
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
@@ -86,6 +87,9 @@ tfatal_message catalogue_fatal_message(tstars_status status, const std::filesyst
     m.text += tr("keine lesbare Datei", "not a readable file");
   } else if (size < record) {
     m.text += tr("leer oder kürzer als ein Datensatz", "empty or shorter than one record");
+  } else if (damaged_record > 0) {
+    m.text += std::string(tr("beschädigt: Datensatz ", "damaged: record ")) + std::to_string(damaged_record) +
+              std::string(tr(" liegt außerhalb seines Bereichs", " is out of its range"));
   } else {
     m.text += tr("beschädigt (ein Datensatz liegt außerhalb seines Bereichs)",
                  "damaged (a record is out of its range)");
@@ -165,11 +169,12 @@ void tstars::start(const tstars_setup& setup, const tzeitort& z) {
 
 tstars_status tstars::reload(const tstars_setup& setup, const tzeitort& z) {
   start(setup, z);
+  damaged_record_ = 0;
   const tstars_status status = load(setup);
   if (status == tstars_status::ok) {
     loaded_ = true;
   } else {
-    start(setup, z);  // nothing of a partial load is kept
+    start(setup, z);  // nothing of a partial load is kept but where the damage is
   }
   return status;
 }
@@ -186,6 +191,7 @@ tstars_status tstars::load(const tstars_setup& setup) {
   }
   load_star_tail(path, file, refreshed_star_image_.empty() ? nullptr : &refreshed_star_image_);
   std::string().swap(refreshed_star_image_);
+  damaged_record_ = file.damaged_record;
   if (file.status != tstar_file_status::ok) return tstars_status::star_file;
   stars_ = std::move(file.stars);
   if (!load_lines()) return tstars_status::line_file;
@@ -206,6 +212,7 @@ bool tstars::load_lines() {
     if (!decode_line_record(std::string_view(*image).substr(i * kLineRecordSize, kLineRecordSize), lines_[i])) {
       lines_.clear();
       line_frames_.clear();
+      damaged_record_ = i + 1;
       return false;
     }
   }
@@ -227,6 +234,7 @@ bool tstars::load_nebulae() {
     if (!decode_nebula_record(std::string_view(*image).substr(i * kNebulaRecordSize, kNebulaRecordSize),
                               nebulae_[i])) {
       nebulae_.clear();
+      damaged_record_ = i + 1;
       return false;
     }
   }

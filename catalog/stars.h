@@ -62,8 +62,10 @@ struct tfatal_message {
 };
 tfatal_message catalogue_fatal_message(tstars_status status);
 /// The same with a second line naming the file in `data_directory` and what
-/// is wrong with it: not found, empty, or damaged.
-tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory);
+/// is wrong with it: not found, empty, or damaged (with the number of the
+/// first bad record when it is known, `damaged_record` > 0).
+tfatal_message catalogue_fatal_message(tstars_status status, const std::filesystem::path& data_directory,
+                                       std::size_t damaged_record = 0);
 
 /// The text of the start-up window while the data files are refreshed.
 std::string refresh_notice_text();
@@ -100,6 +102,9 @@ class tstars {
   tstars_status reload(const tstars_setup& setup, const tzeitort& z);
   /// The files were loaded.
   bool loaded() const { return loaded_; }
+  /// After a failed load of a damaged file: the number (from 1) of its first
+  /// bad record; 0 when the file was missing or empty.
+  std::size_t damaged_record() const { return damaged_record_; }
   virtual ~tstars();
   tstars(const tstars&) = delete;
   tstars& operator=(const tstars&) = delete;
@@ -205,6 +210,7 @@ class tstars {
   /// Only the first creation in a run (check_year) writes the caches; a
   /// later one computes the places of its year in memory.
   bool rewrite_caches_ = false;
+  std::size_t damaged_record_ = 0;
   std::string refreshed_star_image_;
 
   tsterne_list stars_;

@@ -48,22 +48,16 @@ void report_damaged(const std::filesystem::path& path, const trecord_check& chec
   const std::string name = path.string();
   std::string text(tr("Die Konfigurationsdatei ", "The configuration file "));
   text += name;
-  if (check.problem == trecord_check::tproblem::date) {
-    text += tr(" ist beschädigt: Das Datum ", " is damaged: the date ");
-    text += check.value;
-    text += tr(" von „", " of \"");
-    text += check.field;
-    text += tr("“ gibt es im Kalender nicht (julianisch vor dem 15.10.1582; 5.10. bis 14.10.1582 fehlen). ",
-               "\" does not exist in the calendar (Julian before 15.10.1582; 5.10. to 14.10.1582 are missing). ");
-    text += tr("Die Konfiguration wurde nicht geladen.", "The configuration was not loaded.");
-  } else {
-    text += tr(" ist beschädigt: Der Wert ", " is damaged: the value ");
-    text += check.value;
-    text += tr(" von „", " of \"");
-    text += check.field;
-    text += tr("“ liegt außerhalb des gültigen Bereichs. Die Konfiguration wurde nicht geladen.",
-               "\" is out of range. The configuration was not loaded.");
-  }
+  const bool date = check.problem == trecord_check::tproblem::date;
+  text += date ? tr(" ist beschädigt: Das Datum ", " is damaged: the date ")
+               : tr(" ist beschädigt: Der Wert ", " is damaged: the value ");
+  text += check.value;
+  text += tr(" von „", " of \"");
+  text += check.field;
+  text += date ? tr("“ gibt es im Kalender nicht (julianisch vor dem 15.10.1582; 5.10. bis 14.10.1582 fehlen). ",
+                    "\" does not exist in the calendar (Julian before 15.10.1582; 5.10. to 14.10.1582 are missing). ")
+               : tr("“ liegt außerhalb des gültigen Bereichs. ", "\" is out of range. ");
+  text += tr("Die Konfiguration wurde nicht geladen.", "The configuration was not loaded.");
   messages.show(text, kProgramCaption, tmessage_icon::error);
 }
 

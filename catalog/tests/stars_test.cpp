@@ -136,11 +136,17 @@ TEST(Stars, AMissingOrEmptyFileIsFatalWithItsOwnMessage) {
     LanguageScope en(english);
     EXPECT_EQ(catalogue_fatal_message(status).text, c.english);
     EXPECT_EQ(catalogue_fatal_message(status).caption, "Fatal Error");
-    // With the data folder: a second line names the file and the harm.
-    const char* harm = c.harm == missing ? "not found"
-                       : c.harm == empty ? "empty or shorter than one record"
-                                         : "damaged (a record is out of its range)";
-    EXPECT_EQ(catalogue_fatal_message(status, dir.path()).text,
+    // With the data folder: a second line names the file, the harm and the
+    // first bad record (the last of the ten stars, the first line point or
+    // deep-sky object).
+    tstars kept;
+    EXPECT_EQ(kept.reload(setup, z), c.status) << c.file;
+    const std::size_t record = c.harm != damaged ? 0 : c.status == tstars_status::star_file ? 10 : 1;
+    EXPECT_EQ(kept.damaged_record(), record) << c.file;
+    const std::string harm = c.harm == missing ? "not found"
+                             : c.harm == empty ? "empty or shorter than one record"
+                                               : "damaged: record " + std::to_string(record) + " is out of its range";
+    EXPECT_EQ(catalogue_fatal_message(status, dir.path(), kept.damaged_record()).text,
               std::string(c.english) + "\n" + (dir / c.file).string() + ": " + harm);
   }
 }

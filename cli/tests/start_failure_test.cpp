@@ -78,7 +78,7 @@ TEST_F(StartFailure, ADamagedFaintPartOfTheStarFileEndsTheEphemerisWithExitCode1
   const tprogram_run r = run("--ephemeris 'HD 999999' --from 2024-03-01 --to 2024-03-02" + on(data));
   EXPECT_EQ(r.code, 1) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("sterne.dat"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sterne.dat: damaged: record 1 is out of its range"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("the catalogues could not be loaded"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("unknown body"), std::string::npos) << "nothing runs after the message\n" << r.err;
 }

@@ -37,7 +37,7 @@ bool tstars_component::create(tengine& engine, bool check_year) {
   const tstars_status status = catalogue_.reload(setup, z);
   failed_ = status != tstars_status::ok;
   if (failed_) {
-    const tfatal_message m = catalogue_fatal_message(status, setup.data_directory);
+    const tfatal_message m = catalogue_fatal_message(status, setup.data_directory, catalogue_.damaged_record());
     engine.messages().show(m.text, m.caption, tmessage_icon::error);
     return false;
   }
