@@ -17,6 +17,7 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/render_options.h"
+#include "cli/small_body_ephemeris.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace sdro {
@@ -59,10 +60,7 @@ int run_render(const tcommand_line& cl) {
   tsmall_bodies_component* small = small_bodies_component(engine);
   for (const std::string& file : cl.elements) {
     if (const std::string bad = small->add_element_file(file); !bad.empty()) {
-      std::cerr << "sdro: --elements " << file
-                << tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
-                      ": no readable file of asteroid or comet elements (")
-                << bad << ")\n";
+      std::cerr << "sdro: " << element_file_refusal(file, bad) << '\n';
       return kExitBadUsage;
     }
   }
