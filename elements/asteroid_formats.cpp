@@ -262,19 +262,7 @@ tasteroid_read read_mpcorb(std::string_view content, const std::string& file) {
 }
 
 tasteroid_read read_skymap_asteroids(std::string_view content, const std::string& file) {
-  tasteroid_read r;
-  const auto lines = text_lines(content);
-  if (lines.empty() || lines[0].size() >= 161) {
-    r.wrong_kind = true;
-    return r;
-  }
-  tline_rules rules;
-  rules.refuse_damaged = true;
-  rules.damaged_de = "keine SkyMap-Zeile";
-  rules.damaged_en = "not a SkyMap line";
-  read_entries<tasteroid_elements>(lines, file, rules, parse_skymap_line, r);
-  r.ok = r.ok && !r.records.empty();
-  return r;
+  return read_skymap<tasteroid_elements>(content, file, parse_skymap_line);
 }
 
 std::string write_kyrel_asteroids(const std::vector<tasteroid_elements>& list) {

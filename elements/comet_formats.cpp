@@ -231,19 +231,7 @@ tcomet_read read_guide_comets(std::string_view content, const std::string& file)
 }
 
 tcomet_read read_skymap_comets(std::string_view content, const std::string& file) {
-  tcomet_read r;
-  const auto lines = text_lines(content);
-  if (lines.empty() || lines[0].size() >= 161) {
-    r.wrong_kind = true;
-    return r;
-  }
-  tline_rules rules;
-  rules.refuse_damaged = true;
-  rules.damaged_de = "keine SkyMap-Zeile";
-  rules.damaged_en = "not a SkyMap line";
-  read_entries<tcomet_elements>(lines, file, rules, parse_skymap_line, r);
-  r.ok = r.ok && !r.records.empty();
-  return r;
+  return read_skymap<tcomet_elements>(content, file, parse_skymap_line);
 }
 
 tcomet_read read_vds_comets(std::string_view content, const std::string& file) {

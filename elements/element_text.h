@@ -147,6 +147,26 @@ tread_result<R> read_text_lines(std::string_view content, const std::string& fil
   return r;
 }
 
+/// A SkyMap file: not SkyMap when its first line has 161 characters or
+/// more; a damaged line refuses the file; an empty file fails.
+template <class R>
+tread_result<R> read_skymap(std::string_view content, const std::string& file,
+                            const std::function<std::optional<R>(std::string_view)>& parse) {
+  tread_result<R> r;
+  const auto lines = text_lines(content);
+  if (lines.empty() || lines[0].size() >= 161) {
+    r.wrong_kind = true;
+    return r;
+  }
+  tline_rules rules;
+  rules.refuse_damaged = true;
+  rules.damaged_de = "keine SkyMap-Zeile";
+  rules.damaged_en = "not a SkyMap line";
+  read_entries(lines, file, rules, parse, r);
+  r.ok = r.ok && !r.records.empty();
+  return r;
+}
+
 /// A line of a SkyMap file: the last `count` words are numbers read into
 /// the targets, the name is what stands before them (the writers leave 46
 /// characters for it, older files 35 or 45 and two blanks). Nothing when
