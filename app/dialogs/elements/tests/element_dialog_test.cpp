@@ -142,5 +142,22 @@ TEST_F(ElementDialogs, SinglePageChecksAndNoAsteroid) {
   w->close();
 }
 
+TEST(ElementChooser, RemembersTheIndexAndSearches) {
+  const std::vector<std::string> names{"(00001) Ceres", "(00002) Pallas", "(00004) Vesta"};
+  LanguageScope en(english);
+  TPlanetoidenSuchenDialog beyond(names, 7, telement_kind::asteroid);
+  EXPECT_EQ(beyond.windowTitle(), "Select Asteroid");
+  EXPECT_EQ(beyond.index(), 0);  // beyond the end: the first
+  TPlanetoidenSuchenDialog d(names, 1, telement_kind::comet);
+  EXPECT_EQ(d.windowTitle(), "Select Comet");
+  EXPECT_EQ(d.index(), 1);
+  d.findChild<QLineEdit*>()->setText("vest");
+  EXPECT_EQ(d.index(), 2);
+  TCSVFormateDlg csv;
+  EXPECT_EQ(csv.choice(), 0);
+  csv.set_choice(1);
+  EXPECT_EQ(csv.choice(), 1);
+}
+
 }  // namespace
 }  // namespace sdro
