@@ -5,13 +5,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <filesystem>
 
+#include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
@@ -139,6 +142,34 @@ TEST_F(ElementDialogs, SinglePageChecksAndNoAsteroid) {
     d.field(1).setText("-0,1");
     EXPECT_FALSE(d.read_field(1));
   }
+  w->close();
+}
+
+TEST_F(ElementDialogs, MpecImportMakesTheSingleCometAndOpensItsDialog) {
+  auto w = window();
+  add_element_commands(*w);
+  ASSERT_NE(w->commands().action("&Bahnelemente aus MPEC"), nullptr);
+  ASSERT_NE(w->commands().action("&Kometen..."), nullptr);
+  // The comet dialog opens on its single page with the elements; OK takes them.
+  bool seen = false;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
+    if (auto* d = qobject_cast<TPgsKometen*>(QApplication::activeModalWidget())) {
+      seen = d->pages().currentIndex() == 0 && d->working_record().name == "C/1995 O1 (Hale-Bopp)";
+      d->accept();
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+  ASSERT_TRUE(import_mpec(*w, std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/mpec_hale_bopp.txt"));
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(w->engine().config().einkomet);
+  const auto& active = small_bodies_component(w->engine())->active_comets();
+  ASSERT_EQ(active.size(), 1u);
+  EXPECT_EQ(active[0].name, "C/1995 O1 (Hale-Bopp)");
+  EXPECT_DOUBLE_EQ(active[0].q, 0.9141427);
   w->close();
 }
 
