@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/elements/element_commands.h"
 
+#include <QAction>
 #include <QFileDialog>
 
 #include <algorithm>
@@ -28,6 +29,9 @@ constexpr std::size_t kMaxMpecBytes = std::size_t(4) << 20;
 template <class Dialog>
 int show_dialog(TKyr5Main& w, int page) {
   Dialog d(w.engine(), w.messages(), &w);
+  d.set_change_date([&w] {
+    if (QAction* a = w.commands().action("&Datum und Ort eingeben...")) a->trigger();
+  });
   d.show_page(page);
   const int result = d.exec();
   if (result == QDialog::Accepted) {

@@ -145,6 +145,13 @@ void telement_dialog::build_single_page(QWidget* page) {
   connect(b2000, &QPushButton::clicked, this, [this, equinox] { working_.v[equinox] = 2000.0; show_working_record(); });
   integrate_ = new QPushButton(page);
   integrate_->setEnabled(false);  // the numerical integration is not yet part of the program
+  change_date_ = new QPushButton(page);
+  change_date_->setEnabled(false);
+  connect(change_date_, &QPushButton::clicked, this, [this] {
+    if (!change_date_action_) return;
+    change_date_action_();
+    retranslate();  // the Julian date of the label
+  });
   // The element file.
   auto* file_box = new QGroupBox(page);
   file_box->setObjectName(QStringLiteral("file_box"));
@@ -184,6 +191,7 @@ void telement_dialog::build_single_page(QWidget* page) {
   buttons->addWidget(b1950);
   buttons->addWidget(b2000);
   buttons->addWidget(integrate_);
+  buttons->addWidget(change_date_);
   auto* v = new QVBoxLayout(page);
   v->addLayout(grid);
   v->addLayout(name_row);
@@ -266,6 +274,7 @@ void telement_dialog::retranslate() {
               "To use orbital Elements again, please enter a new Object Name at first.")
           : QStringLiteral("To use orbiatl Elements again, please enter a new Object Name at first."));
   integrate_->setText(q("Auf aktuelles Datum inte&grieren", "Inte&grate to current used date"));
+  change_date_->setText(q("Datum ändern...", "Change Date"));
   prefix_->setText(QStringLiteral("nur nach &Wortanfang"));
   findChild<QGroupBox*>(QStringLiteral("file_box"))
       ->setTitle(q("Aus Datei mit Bahnelementen übernehmen", "Load from Database with orbital Elements"));
@@ -598,6 +607,11 @@ void telement_dialog::accept() {
     }
   }
   QDialog::accept();
+}
+
+void telement_dialog::set_change_date(std::function<void()> change_date) {
+  change_date_action_ = std::move(change_date);
+  change_date_->setEnabled(static_cast<bool>(change_date_action_));
 }
 
 void telement_dialog::reject() {

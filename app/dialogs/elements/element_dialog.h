@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,10 @@ class telement_dialog : public QDialog {
   void accept() override;
   void reject() override;
 
+  /// "Datum ändern...": opens the main window's date and place dialog (set
+  /// by the main window's command; without it the button is disabled).
+  void set_change_date(std::function<void()> change_date);
+
  private:
   void build_single_page(QWidget* page);
   void build_several_page(QWidget* page);
@@ -127,6 +132,8 @@ class telement_dialog : public QDialog {
   QPushButton* no_object_ = nullptr;
   QLabel* no_object_note_ = nullptr;
   QPushButton* integrate_ = nullptr;
+  QPushButton* change_date_ = nullptr;
+  std::function<void()> change_date_action_;
   QLabel* jd_label_ = nullptr;
   QComboBox* objects_ = nullptr;
   QLineEdit* search_ = nullptr;
