@@ -8,15 +8,9 @@
 #include "astro/language.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_ephemeris.h"
-#include "ephem/sun_moon.h"
+#include "engine/components/small_body_sun.h"
 
 namespace sdro {
-namespace {
-
-constexpr int kChartPrecision = -1;
-
-}  // namespace
-
 std::string element_file_refusal(const std::string& file, const std::string& why) {
   return "--elements " + file +
          std::string(tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
@@ -54,8 +48,7 @@ tsmall_body_row small_body_row(const tsmall_body& body, const ttheoriewahl& sel,
   row.jd_ut = jd_ut;
   row.jd_tt = jd_ut + delta_t_seconds / kSecondsPerDay;
   const double t = centuries_from_j2000(row.jd_tt);
-  const tplanetposition s = sun_geocentric(sel, kChartPrecision, t);
-  const tsun_reference sun{s.position, s.l, s.b, s.r};
+  const tsun_reference sun = small_body_sun(sel, t);
   const tsmall_body_place p =
       body.asteroid ? asteroid_apparent(*body.asteroid, t, sun, true) : comet_apparent(*body.comet, t, sun, true);
   if (!p.valid) return out;

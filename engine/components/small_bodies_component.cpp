@@ -11,15 +11,12 @@
 #include "elements/small_body_place.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
+#include "engine/components/small_body_sun.h"
 #include "engine/engine.h"
 #include "ephem/physical_ephemeris.h"
-#include "ephem/sun_moon.h"
 
 namespace sdro {
 namespace {
-
-/// The precision the chart passes to the theories.
-constexpr int kChartPrecision = -1;
 
 bool exists(const std::string& file) {
   std::error_code ec;
@@ -161,8 +158,7 @@ void tsmall_bodies_component::compute_positions(tengine& engine) {
   if (!stars) return;
   const tconfig_members& k = engine.config();
   const tzeitort& z = engine.zeitort();
-  const tplanetposition s = sun_geocentric(k.theorie, kChartPrecision, z.t);
-  const tsun_reference sun{s.position, s.l, s.b, s.r};
+  const tsun_reference sun = small_body_sun(k.theorie, z.t);
   const thorizon_frame& frame = stars->horizon();
   auto& asteroid_slots = stars->asteroids();
   asteroid_slots.resize(active_asteroids_.size());
