@@ -8,9 +8,13 @@
 
 #include "app/commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/places/instant_dialogs.h"
+#include "app/dialogs/places/places_session.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "astro/calendar.h"
 #include "astro/file_io.h"
+#include "astro/instant.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "catalog/stars.h"
@@ -26,12 +30,29 @@ namespace {
 /// MPEC texts are small; a larger file is no circular.
 constexpr std::size_t kMaxMpecBytes = std::size_t(4) << 20;
 
+/// The day-fraction date dialog on the instant of a Julian date (on the
+/// computer's date when it is 0); the Julian date entered, nothing when cancelled.
+std::optional<double> day_fraction_date(TKyr5Main& w, double jd) {
+  tengine& e = w.engine();
+  tzeitort z = e.zeitort();
+  if (jd == 0.0) {
+    instant_from_clock(z, e.clock().now());
+  } else {
+    z.mjd = mjd_from_jd(jd);
+  }
+  tplaces_session session(e);
+  TTagbrForm dialog(session, z, &w);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return jd_from_mjd(dialog.edited().mjd);
+}
+
 template <class Dialog>
 int show_dialog(TKyr5Main& w, int page) {
   Dialog d(w.engine(), w.messages(), &w);
   d.set_change_date([&w] {
     if (QAction* a = w.commands().action("&Datum und Ort eingeben...")) a->trigger();
   });
+  d.set_day_fraction_entry([&w](double jd) { return day_fraction_date(w, jd); });
   d.show_page(page);
   const int result = d.exec();
   if (result == QDialog::Accepted) {

@@ -197,6 +197,20 @@ void telement_dialog::build_single_page(QWidget* page) {
   v->addLayout(name_row);
   v->addWidget(no_object_note_);
   v->addLayout(buttons);
+  if (!asteroid(kind_)) {
+    perihelion_fraction_ = new QPushButton(page);
+    epoch_fraction_ = new QPushButton(page);
+    perihelion_fraction_->setObjectName(QStringLiteral("perihelion_fraction"));
+    epoch_fraction_->setObjectName(QStringLiteral("epoch_fraction"));
+    for (QPushButton* b : {perihelion_fraction_, epoch_fraction_}) b->setEnabled(false);
+    connect(perihelion_fraction_, &QPushButton::clicked, this,
+            &telement_dialog::enter_perihelion_time_as_day_fraction);
+    connect(epoch_fraction_, &QPushButton::clicked, this, &telement_dialog::enter_epoch_as_day_fraction);
+    auto* fractions = new QHBoxLayout;
+    fractions->addWidget(perihelion_fraction_);
+    fractions->addWidget(epoch_fraction_);
+    v->addLayout(fractions);
+  }
   v->addWidget(file_box);
 }
 
@@ -275,6 +289,11 @@ void telement_dialog::retranslate() {
           : QStringLiteral("To use orbiatl Elements again, please enter a new Object Name at first."));
   integrate_->setText(q("Auf aktuelles Datum inte&grieren", "Inte&grate to current used date"));
   change_date_->setText(q("Datum ändern...", "Change Date"));
+  if (perihelion_fraction_) {
+    perihelion_fraction_->setText(
+        q("Perihelzeit als Tagesbr&uchteil eingeben", "Enter Time of Perihelion as Day with Fractions"));
+    epoch_fraction_->setText(q("Epoche als Tagesbruchteil eingeben", "Enter Epoch as Day with Fractions"));
+  }
   prefix_->setText(QStringLiteral("nur nach &Wortanfang"));
   findChild<QGroupBox*>(QStringLiteral("file_box"))
       ->setTitle(q("Aus Datei mit Bahnelementen übernehmen", "Load from Database with orbital Elements"));
@@ -526,6 +545,7 @@ bool telement_dialog::open_element_file(const std::filesystem::path& file) {
   if (!small_) return false;
   const tload_outcome o = asteroid(kind_) ? small_->asteroid_table().Neuedateiladen(file, true, 0)
                                           : small_->comet_table().Neuedateiladen(file, true, 0);
+  if (!o.ok) messages_.beep(tbeep::error);
   for (const telement_notice& n : o.notices)
     messages_.show(n.text, n.caption, n.error ? tmessage_icon::error : tmessage_icon::information);
   if (o.ok) {
@@ -607,6 +627,20 @@ void telement_dialog::accept() {
     }
   }
   QDialog::accept();
+}
+
+void telement_dialog::set_day_fraction_entry(tday_fraction_entry entry) {
+  day_fraction_entry_ = std::move(entry);
+  for (QPushButton* b : {perihelion_fraction_, epoch_fraction_})
+    if (b) b->setEnabled(static_cast<bool>(day_fraction_entry_));
+}
+
+void telement_dialog::enter_as_day_fraction(std::size_t field) {
+  if (asteroid(kind_) || !day_fraction_entry_) return;
+  if (const std::optional<double> jd = day_fraction_entry_(working_.v[field])) {
+    working_.v[field] = *jd;
+    show_working_record();
+  }
 }
 
 void telement_dialog::set_change_date(std::function<void()> change_date) {

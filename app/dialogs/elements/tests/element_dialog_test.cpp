@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -16,8 +17,10 @@
 
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/places/instant_dialogs.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
+#include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
@@ -170,6 +173,82 @@ TEST_F(ElementDialogs, MpecImportMakesTheSingleCometAndOpensItsDialog) {
   ASSERT_EQ(active.size(), 1u);
   EXPECT_EQ(active[0].name, "C/1995 O1 (Hale-Bopp)");
   EXPECT_DOUBLE_EQ(active[0].q, 0.9141427);
+  w->close();
+}
+
+TEST_F(ElementDialogs, AFailedLoadBeepsAndReportsAGoodOneDoesNot) {
+  auto w = window();
+  TPgsKometen d(w->engine(), messages, w.get());
+  const std::filesystem::path damaged = dir / "damaged.txt";
+  ASSERT_TRUE(write_file_atomically(damaged, "this is no list of comets\n\x01\x02\x03\n"));
+  messages.clear();
+  EXPECT_FALSE(d.open_element_file(damaged));
+  EXPECT_EQ(messages.beeps(), 1);
+  EXPECT_FALSE(messages.records().empty());
+  EXPECT_NE(w->engine().config().kodateiname, damaged.string());
+  messages.clear();
+  EXPECT_TRUE(d.open_element_file(std::filesystem::path(cl.datadir) / "kometen.csv"));
+  EXPECT_EQ(messages.beeps(), 0);
+  w->close();
+}
+
+TEST_F(ElementDialogs, CometTimesEnteredAsDayWithFraction) {
+  auto w = window();
+  add_element_commands(*w);
+  QAction* comets = w->commands().action("&Kometen...");
+  ASSERT_NE(comets, nullptr);
+  // The comet dialog: perihelion time 1997 April 1.13 (JD 2450539.63); its
+  // button opens the day-fraction dialog on that date, which enters April
+  // 2.5 (JD 2450541.0); the epoch's button is cancelled and keeps the epoch.
+  enum { start, perihelion, back, epoch, done } step = start;
+  QString year, month, day;
+  double perihelion_time = 0.0, epoch_before = -1.0, epoch_after = -2.0;
+  bool buttons_enabled = false;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<TPgsKometen*>(modal)) {
+      if (step == start) {
+        d->pages().setCurrentIndex(0);
+        d->field(6).setText("2450539,63");
+        d->read_field(6);
+        auto* p = d->findChild<QPushButton*>("perihelion_fraction");
+        auto* e = d->findChild<QPushButton*>("epoch_fraction");
+        buttons_enabled = p && e && p->isEnabled() && e->isEnabled();
+        step = perihelion;
+        if (p) QTimer::singleShot(0, p, &QPushButton::click);
+      } else if (step == back) {
+        perihelion_time = d->working_record().v[6];
+        epoch_before = d->working_record().v[9];
+        step = epoch;
+        if (auto* e = d->findChild<QPushButton*>("epoch_fraction")) QTimer::singleShot(0, e, &QPushButton::click);
+      } else if (step == done) {
+        epoch_after = d->working_record().v[9];
+        d->reject();
+        timer->stop();
+      }
+    } else if (auto* f = qobject_cast<TTagbrForm*>(modal)) {
+      if (step == perihelion) {
+        year = f->year_field()->text(), month = f->month_field()->text(), day = f->day_field()->text();
+        f->day_field()->setText("2,5");
+        f->accept();
+        step = back;
+      } else if (step == epoch) {
+        f->reject();
+        step = done;
+      }
+    }
+  });
+  timer->start();
+  comets->trigger();
+  delete timer;
+  EXPECT_TRUE(buttons_enabled);
+  EXPECT_EQ(year, "1997");
+  EXPECT_EQ(month, "4");
+  EXPECT_EQ(day, "1,13000");
+  EXPECT_NEAR(perihelion_time, 2450541.0, 1e-6);  // April 2.5 = JD 2450540.5 + 0.5
+  EXPECT_EQ(epoch_after, epoch_before);
   w->close();
 }
 
