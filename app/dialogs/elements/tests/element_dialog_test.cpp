@@ -17,6 +17,8 @@
 
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/elements/small_body_info_window.h"
+#include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/places/instant_dialogs.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
@@ -25,6 +27,8 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
+#include "engine/components/small_body_info.h"
+#include "places/instant_entry.h"
 #include "engine/components/stars_component.h"
 #include "state/messages.h"
 
@@ -249,6 +253,53 @@ TEST_F(ElementDialogs, CometTimesEnteredAsDayWithFraction) {
   EXPECT_EQ(day, "1,13000");
   EXPECT_NEAR(perihelion_time, 2450541.0, 1e-6);  // April 2.5 = JD 2450540.5 + 0.5
   EXPECT_EQ(epoch_after, epoch_before);
+  w->close();
+}
+
+TEST_F(ElementDialogs, InformationWindowOnADisplayedAsteroidAndComet) {
+  auto w = window();
+  tengine& e = w->engine();
+  tsmall_bodies_component& small = *small_bodies_component(e);
+  // Ceres by the MPC's elements of 2023 September 13, on 2022 January 17.4 TT;
+  // Δ from the exact computation of small_body_places_pyephem.py, r from its
+  // two-body solution at that instant.
+  tasteroid_elements ceres;
+  ceres.name = "(1) Ceres";
+  ceres.a = 2.7672015, ceres.e = 0.0789126, ceres.i = 10.58688, ceres.node = 80.25496;
+  ceres.perihelion = 73.42179, ceres.mean_anomaly = 60.07881, ceres.epoch = 2460200.5, ceres.h = 3.34, ceres.g = 0.12;
+  tcomet_elements halley;
+  halley.name = "1P/Halley";
+  halley.q = 0.5870992, halley.e = 0.9672725, halley.i = 162.2388, halley.node = 58.8599, halley.perihelion = 111.8658;
+  halley.perihelion_time = 2446470.9589, halley.epoch = 2446480.5, halley.m0 = 5.5, halley.n = 4.0;
+  small.set_active_asteroids(e, {ceres});
+  small.set_active_comets(e, {halley});
+  tzeitort z = e.zeitort();
+  set_instant_from_ut(z, 17, 1, 2022, 0.39917928 * 24.0);  // JD 2459596.89917928 UT
+  take_instant(*w, z);
+  LanguageScope en(english);
+  const tsmall_body_info info = small_body_info(e, true, 0);
+  ASSERT_TRUE(info.valid);
+  tsmall_body_info_window shown(info, w.get());
+  EXPECT_EQ(shown.windowTitle(), "Informations about the Object");
+  EXPECT_EQ(shown.headline(), "(1) Ceres");
+  EXPECT_TRUE(shown.brightness().endsWith(" mag"));
+  const auto number = [&](const char* caption, const char* label) {
+    return shown.value(caption, label).replace(',', '.').split(' ').front().toDouble();
+  };
+  EXPECT_NEAR(number("Equator (topocentr.)", "AU:"), 2.0673417, 2e-6);
+  EXPECT_NEAR(number("Heliocentric", "r:"), 2.7051629, 1e-4);
+  EXPECT_EQ(shown.value("Ekliptik (geocentric)", "Light Time:"), "17,2 min");  // 2.0673 AU × 8.3168 min
+  EXPECT_EQ(shown.value("Orbital Elements", "a:"), "2,7672015 AU");
+  EXPECT_EQ(shown.value("Orbital Elements", "Epoch:"), "2460200,50000 (13.09.2023 00:00 TT)");
+  EXPECT_FALSE(shown.value("Horizon System", "Hour Angle:").isEmpty());
+  EXPECT_FALSE(shown.value("Equator (topocentr.)", "RA:").isEmpty());
+  // A comet has its perihelion time and no mean anomaly.
+  tsmall_body_info_window comet(small_body_info(e, false, 0), w.get());
+  EXPECT_EQ(comet.headline(), "1P/Halley");
+  EXPECT_EQ(comet.value("Orbital Elements", "T:"), "2446470,95890 (09.02.1986 11:01 TT)");
+  EXPECT_TRUE(comet.value("Orbital Elements", "M:").isEmpty());
+  // No such displayed object: nothing to show.
+  EXPECT_FALSE(small_body_info(e, true, 1).valid);
   w->close();
 }
 
