@@ -19,6 +19,7 @@
 #include <cctype>
 
 #include "app/dialogs/catalog/list_search_widget.h"
+#include "app/dialogs/places/kyrel_dateien.h"
 #include "app/qt_text.h"
 #include "astro/calendar.h"
 #include "astro/language.h"
@@ -563,9 +564,12 @@ bool telement_dialog::open_element_file(const std::filesystem::path& file) {
 }
 
 void telement_dialog::choose_element_file() {
-  const QString file = QFileDialog::getOpenFileName(this, q("Datenbank mit Bahnelementen öffnen...",
-                                                            "Open Database with orbital Elements..."));
-  if (!file.isEmpty()) open_element_file(file.toStdString());
+  // The typed open dialog: it refuses a file of another kind with its message.
+  KyrelDateien dialog(messages_, this);
+  dialog.Kennung = asteroid(kind_) ? "planetoiden" : "kometen";
+  dialog.strlanguage = current_language() == english ? "ENGLISH" : "GERMAN";
+  dialog.initial = qtext(asteroid(kind_) ? engine_.config().pldateiname : engine_.config().kodateiname);
+  if (dialog.execute()) open_element_file(dialog.file_name.toStdString());
 }
 
 void telement_dialog::choose_save_file() {

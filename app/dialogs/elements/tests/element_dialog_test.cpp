@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <QListWidget>
@@ -192,6 +193,49 @@ TEST_F(ElementDialogs, AFailedLoadBeepsAndReportsAGoodOneDoesNot) {
   EXPECT_NE(w->engine().config().kodateiname, damaged.string());
   messages.clear();
   EXPECT_TRUE(d.open_element_file(std::filesystem::path(cl.datadir) / "kometen.csv"));
+  EXPECT_EQ(messages.beeps(), 0);
+  w->close();
+}
+
+/// Chooses `file` in the next file dialog that opens.
+void choose_in_file_dialog(const std::filesystem::path& file) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, file] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      d->selectFile(QString::fromStdString(file.string()));
+      static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept takes the chosen file
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+TEST_F(ElementDialogs, ElementFilesAreChosenInTheTypedOpenDialog) {
+  auto w = window();
+  LanguageScope en(english);
+  TPgsKometen d(w->engine(), messages, w.get());
+  auto* open = d.findChild<QPushButton*>("open_file");
+  ASSERT_NE(open, nullptr);
+  // A file of another kind is refused with the dialog's message and nothing is loaded.
+  const std::filesystem::path foreign = dir / "notes.ini";
+  ASSERT_TRUE(write_file_atomically(foreign, "[comets]\nnone=1\n"));
+  const std::string before = w->engine().config().kodateiname;
+  messages.clear();
+  choose_in_file_dialog(foreign);
+  open->click();
+  ASSERT_EQ(messages.records().size(), 1u);
+  EXPECT_NE(messages.records()[0].text.find("File with orbital Elements for Comets"), std::string::npos)
+      << messages.records()[0].text;
+  EXPECT_EQ(w->engine().config().kodateiname, before);
+  // An MPC one-line comet file (.txt) passes and is loaded.
+  const std::filesystem::path mpc = dir / "CometEls.txt";
+  std::filesystem::copy_file(std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/CometEls_sample.txt", mpc);
+  messages.clear();
+  choose_in_file_dialog(mpc);
+  open->click();
+  EXPECT_EQ(w->engine().config().kodateiname, mpc.string());
   EXPECT_EQ(messages.beeps(), 0);
   w->close();
 }
