@@ -19,6 +19,7 @@
 #include "cli/option_text.h"
 #include "engine/components/satellites_component.h"
 #include "cli/render_options.h"
+#include "cli/small_body_ephemeris.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace sdro {
@@ -58,10 +59,7 @@ int run_render(const tcommand_line& cl) {
   tsmall_bodies_component* small = small_bodies_component(engine);
   for (const std::string& file : cl.elements) {
     if (const std::string bad = small->add_element_file(file); !bad.empty()) {
-      std::cerr << "sdro: --elements " << echoed(file)
-                << tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
-                      ": no readable file of asteroid or comet elements (")
-                << bad << ")\n";
+      std::cerr << "sdro: " << element_file_refusal(file, bad) << '\n';
       return kExitBadUsage;
     }
   }

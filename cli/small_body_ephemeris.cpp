@@ -1,71 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/small_body_ephemeris.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/language.h"
+#include "cli/option_text.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_ephemeris.h"
-#include "ephem/sun_moon.h"
+#include "engine/components/small_body_sun.h"
 
 namespace sdro {
-namespace {
-
-constexpr int kChartPrecision = -1;
-
-std::string lower_extension(const std::filesystem::path& file) {
-  std::string e = file.extension().string();
-  for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return e;
+std::string element_file_refusal(const std::string& file, const std::string& why) {
+  return "--elements " + echoed(file) +
+         std::string(tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen (",
+                        ": no readable file of asteroid or comet elements (")) +
+         why + ")";
 }
-
-template <class R>
-void append(std::vector<R>& to, const std::vector<R>& from) {
-  to.insert(to.end(), from.begin(), from.end());
-}
-
-std::string not_readable(const std::string& file, const std::vector<telement_notice>& notices) {
-  std::string why = notices.empty() ? std::string() : " (" + notices.front().text + ")";
-  return "--elements " + file +
-         std::string(tr(": keine lesbare Datei mit Bahnelementen von Planetoiden oder Kometen",
-                        ": no readable file of asteroid or comet elements")) +
-         why;
-}
-
-}  // namespace
 
 std::string load_small_bodies(const std::filesystem::path& data_directory, const std::vector<std::string>& extra,
                               tsmall_bodies& bodies) {
-  std::vector<tasteroid_elements> asteroids;
-  std::vector<tcomet_elements> comets;
-  {
-    Planetoidentabelle p;
-    if (p.Neuedateiladen(data_directory / "planeten.csv", false, 0).ok) append(asteroids, p.entries());
-    Kometentabelle k;
-    if (k.Neuedateiladen(data_directory / "kometen.csv", false, 0).ok) append(comets, k.entries());
-  }
+  Planetoidentabelle asteroids;
+  Kometentabelle comets;
+  // The shipped lists when they can be read, else none (not the built-in ones).
+  if (!asteroids.Neuedateiladen(data_directory / "planeten.csv", false, 0).ok) asteroids.assign({}, {}, false, 0);
+  if (!comets.Neuedateiladen(data_directory / "kometen.csv", false, 0).ok) comets.assign({}, {}, false, 0);
   for (const std::string& file : extra) {
-    Planetoidentabelle p;
-    Kometentabelle k;
-    const tload_outcome pa = p.Neuedateiladen(file, true, 0);
-    const tload_outcome ko = k.Neuedateiladen(file, true, 0);
-    // Both readers may accept a file of the other kind's extension; the
-    // comet extensions decide then.
-    const std::string ext = lower_extension(file);
-    const bool comet_first = ext == ".kko" || ext == ".txt" || (ext == ".dat" && ko.ok);
-    if (ko.ok && (comet_first || !pa.ok)) {
-      append(comets, k.entries());
-    } else if (pa.ok) {
-      append(asteroids, p.entries());
-    } else {
-      return not_readable(file, pa.notices.empty() ? ko.notices : pa.notices);
+    if (const std::string why = add_element_file(file, asteroids, comets); !why.empty()) {
+      return element_file_refusal(file, why);
     }
   }
-  bodies.asteroids.assign(std::move(asteroids), std::string(), false, asteroid_kyrel);
-  bodies.comets.assign(std::move(comets), std::string(), false, comet_kyrel);
+  bodies.asteroids = std::move(asteroids);
+  bodies.comets = std::move(comets);
   return {};
 }
 
@@ -82,8 +49,7 @@ tsmall_body_row small_body_row(const tsmall_body& body, const ttheoriewahl& sel,
   row.jd_ut = jd_ut;
   row.jd_tt = jd_ut + delta_t_seconds / kSecondsPerDay;
   const double t = centuries_from_j2000(row.jd_tt);
-  const tplanetposition s = sun_geocentric(sel, kChartPrecision, t);
-  const tsun_reference sun{s.position, s.l, s.b, s.r};
+  const tsun_reference sun = small_body_sun(sel, t);
   const tsmall_body_place p =
       body.asteroid ? asteroid_apparent(*body.asteroid, t, sun, true) : comet_apparent(*body.comet, t, sun, true);
   if (!p.valid) return out;

@@ -29,6 +29,9 @@ struct tsmall_bodies {
 std::string load_small_bodies(const std::filesystem::path& data_directory, const std::vector<std::string>& extra,
                               tsmall_bodies& bodies);
 
+/// The message for an --elements file that cannot be taken.
+std::string element_file_refusal(const std::string& file, const std::string& why);
+
 /// One asteroid or one comet.
 struct tsmall_body {
   std::optional<tasteroid_elements> asteroid;

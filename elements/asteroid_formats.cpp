@@ -65,6 +65,49 @@ std::optional<tasteroid_elements> parse_mpcorb_line(std::string_view line) {
   return checked(std::move(e));
 }
 
+/// One ASTORB line: name 0,25; H 42,5; G 48,5; from column 94 on the arc
+/// length and number of observations, then the epoch (yyyymmdd), M, ω, Ω,
+/// i, e, a.
+std::optional<tasteroid_elements> parse_astorb_line(std::string_view line) {
+  tasteroid_elements e;
+  const auto h = element_number(column(line, 42, 5));
+  const auto g = element_number(column(line, 48, 5));
+  const auto tail = words(column(line, 94, std::string_view::npos));
+  std::size_t at = 0;
+  while (at < tail.size() && !(tail[at].size() == 8 && element_integer(tail[at]))) ++at;
+  if (!h || !g || at + 6 >= tail.size()) return std::nullopt;
+  const long ymd = *element_integer(tail[at]);
+  const int year = static_cast<int>(ymd / 10000), month = static_cast<int>(ymd / 100 % 100),
+            day = static_cast<int>(ymd % 100);
+  if (month < 1 || month > 12 || day < 1 || day > 31 ||
+      !read_numbers(tail, at + 1, {&e.mean_anomaly, &e.perihelion, &e.node, &e.i, &e.e, &e.a}))
+    return std::nullopt;
+  e.epoch = calendar_to_jd(day, month, year, 0.0);
+  e.h = *h;
+  e.g = *g;
+  e.equinox = 2000.0;
+  e.daily_motion = 0.0;
+  e.name = normalize_asteroid_name(element_name(trim_blanks(column(line, 0, 25))));
+  if (e.name.empty()) return std::nullopt;
+  return checked(std::move(e));
+}
+
+/// One SkyMap line: name, year, month, day with fraction, M, a, e, ω, Ω, i, H, G.
+std::optional<tasteroid_elements> parse_skymap_line(std::string_view line) {
+  tasteroid_elements e;
+  double year = 0.0, month = 0.0, day = 0.0;
+  const auto name = skymap_fields(line, {&year, &month, &day, &e.mean_anomaly, &e.a, &e.e, &e.perihelion, &e.node,
+                                         &e.i, &e.h, &e.g});
+  if (!name || !(month >= 1 && month <= 12) || year != std::floor(year) || month != std::floor(month))
+    return std::nullopt;
+  e.name = normalize_asteroid_name(element_name(*name));
+  if (e.name.empty()) return std::nullopt;
+  e.equinox = 2000.0;
+  e.daily_motion = 0.0;
+  e.epoch = jd_of_day(static_cast<int>(year), static_cast<int>(month), day);
+  return checked(std::move(e));
+}
+
 /// Packed number of the Minor Planet Center: 5 digits, or a letter for the
 /// ten-thousands from 100000 on (A = 10 … Z = 35, a = 36 … z = 61).
 std::string packed_number(long number) {
@@ -160,44 +203,13 @@ tasteroid_read read_binary_asteroids(std::string_view content, const std::string
 
 tasteroid_read read_astorb(std::string_view content, const std::string& file) {
   tasteroid_read r;
-  const auto lines = text_lines(content);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (trim_blanks(line).empty()) continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(true));
-      break;
-    }
-    // Name 0,25; H 42,5; G 48,5; from column 100 on: arc length, number of
-    // observations, then the epoch (yyyymmdd), M, ω, Ω, i, e, a.
-    tasteroid_elements e;
-    bool ok = false;
-    const auto h = element_number(column(line, 42, 5));
-    const auto g = element_number(column(line, 48, 5));
-    const auto tail = words(column(line, 94, std::string_view::npos));
-    std::size_t at = 0;
-    while (at < tail.size() && !(tail[at].size() == 8 && element_integer(tail[at]))) ++at;
-    if (h && g && at + 6 < tail.size()) {
-      const long ymd = *element_integer(tail[at]);
-      const int year = static_cast<int>(ymd / 10000), month = static_cast<int>(ymd / 100 % 100),
-                day = static_cast<int>(ymd % 100);
-      ok = month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-           read_numbers(tail, at + 1, {&e.mean_anomaly, &e.perihelion, &e.node, &e.i, &e.e, &e.a});
-      e.epoch = calendar_to_jd(day, month, year, 0.0);
-    }
-    e.h = h.value_or(0.0);
-    e.g = g.value_or(kDefaultSlope);
-    e.equinox = 2000.0;
-    e.daily_motion = 0.0;
-    e.name = normalize_asteroid_name(element_name(trim_blanks(column(line, 0, 25))));
-    if (!ok || !asteroid_fault(e).empty() || e.name.empty()) {
-      r.records.clear();
-      r.error = line_fault_text(file, k + 1, tr("keine ASTORB-Zeile", "not an ASTORB line"));
-      return r;
-    }
-    r.records.push_back(std::move(e));
-  }
-  r.ok = !r.records.empty();
+  tline_rules rules;
+  rules.refuse_damaged = true;
+  rules.damaged_de = "keine ASTORB-Zeile";
+  rules.damaged_en = "not an ASTORB line";
+  rules.database = true;
+  read_entries<tasteroid_elements>(text_lines(content), file, rules, parse_astorb_line, r);
+  r.ok = r.ok && !r.records.empty();
   return r;
 }
 
@@ -242,63 +254,15 @@ tasteroid_read read_mpcorb(std::string_view content, const std::string& file) {
     r.error = invalid_format_text(file);
     return r;
   }
-  std::vector<std::size_t> skipped;
-  for (++k; k < lines.size(); ++k) {
-    if (trim_blanks(lines[k]).empty()) continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(true));
-      break;
-    }
-    if (auto e = parse_mpcorb_line(lines[k])) {
-      r.records.push_back(std::move(*e));
-    } else {
-      skipped.push_back(k + 1);
-    }
-  }
-  if (!skipped.empty()) r.notices.push_back(skipped_lines_notice(file, skipped));
-  r.ok = true;
+  tline_rules rules;
+  rules.first = k + 1;
+  rules.database = true;
+  read_entries<tasteroid_elements>(lines, file, rules, parse_mpcorb_line, r);
   return r;
 }
 
 tasteroid_read read_skymap_asteroids(std::string_view content, const std::string& file) {
-  tasteroid_read r;
-  const auto lines = text_lines(content);
-  if (lines.empty() || lines[0].size() >= 161) {
-    r.wrong_kind = true;
-    return r;
-  }
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (trim_blanks(line).empty()) continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(false));
-      break;
-    }
-    // The last eleven words are the numbers; the name is what stands before
-    // them (the writer leaves 46 characters, older files 37).
-    const auto w = words(line);
-    tasteroid_elements e;
-    double year = 0.0, month = 0.0, day = 0.0;
-    bool ok = w.size() >= 12 &&
-              read_numbers(w, w.size() - 11, {&year, &month, &day, &e.mean_anomaly, &e.a, &e.e,
-                                              &e.perihelion, &e.node, &e.i, &e.h, &e.g});
-    if (ok) {
-      const std::size_t name_end = static_cast<std::size_t>(w[w.size() - 11].data() - line.data());
-      e.name = normalize_asteroid_name(element_name(trim_blanks(line.substr(0, name_end))));
-      e.equinox = 2000.0;
-      e.daily_motion = 0.0;
-      ok = month >= 1 && month <= 12 && year == std::floor(year) && !e.name.empty();
-      if (ok) e.epoch = jd_of_day(static_cast<int>(year), static_cast<int>(month), day);
-    }
-    if (!ok || !asteroid_fault(e).empty()) {
-      r.records.clear();
-      r.error = line_fault_text(file, k + 1, tr("keine SkyMap-Zeile", "not a SkyMap line"));
-      return r;
-    }
-    r.records.push_back(std::move(e));
-  }
-  r.ok = !r.records.empty();
-  return r;
+  return read_skymap<tasteroid_elements>(content, file, parse_skymap_line);
 }
 
 std::string write_kyrel_asteroids(const std::vector<tasteroid_elements>& list) {

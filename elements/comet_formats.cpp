@@ -79,6 +79,41 @@ std::string name_field(std::string_view line, std::size_t width) {
   return element_name(trim_blanks(line.substr(0, std::min(width, line.size()))));
 }
 
+/// One SkyMap line: name, year, month, day with fraction, q, e, ω, Ω, i, M0, n.
+std::optional<tcomet_elements> parse_skymap_line(std::string_view line) {
+  tcomet_elements c;
+  double year = 0.0, month = 0.0, day = 0.0;
+  const auto name =
+      skymap_fields(line, {&year, &month, &day, &c.q, &c.e, &c.perihelion, &c.node, &c.i, &c.m0, &c.n});
+  if (!name) return std::nullopt;
+  const auto t = perihelion_jd(year, month, day);
+  if (!t) return std::nullopt;
+  c.name = element_name(*name);
+  c.perihelion_time = *t;
+  c.epoch = *t;
+  c.equinox = 2000.0;
+  return checked(std::move(c));
+}
+
+/// One VDS line: the name in 40 characters, the equinox, the perihelion date
+/// yyyymmdd.dddd, q, e, ω, Ω, i and optionally M0 and n (0 when missing).
+std::optional<tcomet_elements> parse_vds_line(std::string_view line) {
+  const auto w = words(line.size() > 40 ? line.substr(40) : std::string_view());
+  tcomet_elements c;
+  double date = 0.0;
+  if (!read_numbers(w, 0, {&c.equinox, &date, &c.q, &c.e, &c.perihelion, &c.node, &c.i})) return std::nullopt;
+  if (w.size() > 7) c.m0 = element_number(w[7]).value_or(0.0);
+  if (w.size() > 8) c.n = element_number(w[8]).value_or(0.0);
+  const double year = std::floor(date / 10000.0);
+  const double month = std::floor((date - year * 10000.0) / 100.0);
+  const auto t = perihelion_jd(year, month, date - year * 10000.0 - month * 100.0);
+  if (!t) return std::nullopt;
+  c.name = name_field(line, 40);
+  c.perihelion_time = *t;
+  c.epoch = *t;
+  return checked(std::move(c));
+}
+
 }  // namespace
 
 std::optional<tcomet_elements> parse_kyrel_comet_line(std::string_view line) {
@@ -196,49 +231,7 @@ tcomet_read read_guide_comets(std::string_view content, const std::string& file)
 }
 
 tcomet_read read_skymap_comets(std::string_view content, const std::string& file) {
-  tcomet_read r;
-  const auto lines = text_lines(content);
-  if (lines.empty() || lines[0].size() >= 161) {
-    r.wrong_kind = true;
-    return r;
-  }
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (trim_blanks(line).empty()) continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(false));
-      break;
-    }
-    // The last ten words are the numbers; the name stands before them.
-    const auto w = words(line);
-    tcomet_elements c;
-    double year = 0.0, month = 0.0, day = 0.0;
-    bool ok = w.size() >= 11 && read_numbers(w, w.size() - 10, {&year, &month, &day, &c.q, &c.e, &c.perihelion,
-                                                                &c.node, &c.i, &c.m0, &c.n});
-    std::optional<double> t;
-    if (ok) {
-      const std::size_t name_end = static_cast<std::size_t>(w[w.size() - 10].data() - line.data());
-      c.name = element_name(trim_blanks(line.substr(0, name_end)));
-      t = perihelion_jd(year, month, day);
-    }
-    if (!t) {
-      r.records.clear();
-      r.error = line_fault_text(file, k + 1, tr("keine SkyMap-Zeile", "not a SkyMap line"));
-      return r;
-    }
-    c.perihelion_time = *t;
-    c.epoch = *t;
-    c.equinox = 2000.0;
-    auto good = checked(std::move(c));
-    if (!good) {
-      r.records.clear();
-      r.error = line_fault_text(file, k + 1, tr("keine SkyMap-Zeile", "not a SkyMap line"));
-      return r;
-    }
-    r.records.push_back(std::move(*good));
-  }
-  r.ok = !r.records.empty();
-  return r;
+  return read_skymap<tcomet_elements>(content, file, parse_skymap_line);
 }
 
 tcomet_read read_vds_comets(std::string_view content, const std::string& file) {
@@ -248,43 +241,12 @@ tcomet_read read_vds_comets(std::string_view content, const std::string& file) {
     r.wrong_kind = true;
     return r;
   }
-  std::vector<std::size_t> skipped;
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (trim_blanks(line).empty() || trim_blanks(line.substr(0, std::min<std::size_t>(40, line.size()))).substr(0, 1) == "-")
-      continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(false));
-      break;
-    }
-    const auto w = words(line.size() > 40 ? line.substr(40) : std::string_view());
-    tcomet_elements c;
-    double date = 0.0;
-    if (!read_numbers(w, 0, {&c.equinox, &date, &c.q, &c.e, &c.perihelion, &c.node, &c.i})) {
-      skipped.push_back(k + 1);
-      continue;
-    }
-    if (w.size() > 7) c.m0 = element_number(w[7]).value_or(0.0);
-    if (w.size() > 8) c.n = element_number(w[8]).value_or(0.0);
-    // yyyymmdd.dddd
-    const double year = std::floor(date / 10000.0);
-    const double month = std::floor((date - year * 10000.0) / 100.0);
-    const auto t = perihelion_jd(year, month, date - year * 10000.0 - month * 100.0);
-    c.name = name_field(line, 40);
-    if (!t) {
-      skipped.push_back(k + 1);
-      continue;
-    }
-    c.perihelion_time = *t;
-    c.epoch = *t;
-    if (auto ok = checked(std::move(c))) {
-      r.records.push_back(std::move(*ok));
-    } else {
-      skipped.push_back(k + 1);
-    }
-  }
-  if (!skipped.empty()) r.notices.push_back(skipped_lines_notice(file, skipped));
-  r.ok = true;
+  tline_rules rules;
+  rules.first = 1;
+  rules.ignore = [](std::string_view line) {
+    return trim_blanks(line.substr(0, std::min<std::size_t>(40, line.size()))).substr(0, 1) == "-";
+  };
+  read_entries<tcomet_elements>(lines, file, rules, parse_vds_line, r);
   return r;
 }
 
@@ -326,21 +288,7 @@ tcomet_read read_mpc_comets(std::string_view content, const std::string& file) {
     r.wrong_kind = true;
     return r;
   }
-  std::vector<std::size_t> skipped;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (trim_blanks(lines[k]).empty()) continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(false));
-      break;
-    }
-    if (auto c = parse_mpc_comet_line(lines[k])) {
-      r.records.push_back(std::move(*c));
-    } else {
-      skipped.push_back(k + 1);
-    }
-  }
-  if (!skipped.empty()) r.notices.push_back(skipped_lines_notice(file, skipped));
-  r.ok = true;
+  read_entries<tcomet_elements>(lines, file, tline_rules{}, parse_mpc_comet_line, r);
   return r;
 }
 

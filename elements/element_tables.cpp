@@ -198,6 +198,30 @@ bool Kometentabelle::save(const std::filesystem::path& file, int format) const {
   }
 }
 
+std::string add_element_file(const std::filesystem::path& file, Planetoidentabelle& asteroids,
+                             Kometentabelle& comets) {
+  Planetoidentabelle p;
+  Kometentabelle k;
+  const tload_outcome pa = p.Neuedateiladen(file, true, 0);
+  const tload_outcome ko = k.Neuedateiladen(file, true, 0);
+  const std::string ext = extension_of(file);
+  const bool comet_first = ext == ".KKO" || ext == ".TXT" || (ext == ".DAT" && ko.ok);
+  if (ko.ok && (comet_first || !pa.ok)) {
+    std::vector<tcomet_elements> all = comets.entries();
+    all.insert(all.end(), k.entries().begin(), k.entries().end());
+    comets.assign(std::move(all), file.string(), false, ko.format);
+    return {};
+  }
+  if (pa.ok) {
+    std::vector<tasteroid_elements> all = asteroids.entries();
+    all.insert(all.end(), p.entries().begin(), p.entries().end());
+    asteroids.assign(std::move(all), file.string(), false, pa.format);
+    return {};
+  }
+  const auto& notices = pa.notices.empty() ? ko.notices : pa.notices;
+  return notices.empty() ? invalid_format_text(file.string()) : notices.front().text;
+}
+
 telement_notice not_saved_notice() {
   return {std::string(tr("Datei nicht gespeichert", "File not saved.")), "Hinweis", false};
 }

@@ -103,6 +103,13 @@ class Kometentabelle : public telement_table<tcomet_elements> {
   bool save(const std::filesystem::path& file, int format) const;
 };
 
+/// Adds the entries of an element file of either kind to the table of its
+/// kind (the comet extensions .kko, .txt and a Guide .dat decide when both
+/// readers accept it). Empty on success, else why the file was not taken;
+/// the tables are then unchanged.
+std::string add_element_file(const std::filesystem::path& file, Planetoidentabelle& asteroids,
+                             Kometentabelle& comets);
+
 /// The notice "Datei nicht gespeichert" for a name no format belongs to.
 telement_notice not_saved_notice();
 

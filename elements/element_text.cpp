@@ -158,6 +158,17 @@ std::string line_fault_text(const std::string& file, std::size_t line, std::stri
          std::to_string(line) + ": " + std::string(why);
 }
 
+std::string current_language_text(std::string_view de, std::string_view en) { return std::string(tr(de, en)); }
+
+std::optional<std::string> skymap_fields(std::string_view line, std::initializer_list<double*> targets) {
+  const auto w = words(line);
+  if (w.size() <= targets.size()) return std::nullopt;
+  const std::size_t first = w.size() - targets.size();
+  if (!read_numbers(w, first, targets)) return std::nullopt;
+  const std::size_t name_end = static_cast<std::size_t>(w[first].data() - line.data());
+  return std::string(trim_blanks(line.substr(0, name_end)));
+}
+
 double jd_of_day(int year, int month, double day_with_fraction) {
   const double whole = std::floor(day_with_fraction);
   return calendar_to_jd(static_cast<int>(whole), month, year, (day_with_fraction - whole) * 24.0);

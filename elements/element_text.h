@@ -79,14 +79,56 @@ std::string invalid_format_text(const std::string& file);
 /// The file and 1-based line number of a fault, followed by the reason.
 std::string line_fault_text(const std::string& file, std::size_t line, std::string_view why);
 
+/// The German or English text by the current language.
+std::string current_language_text(std::string_view de, std::string_view en);
+
 /// Calendar date with the day's fraction → JD ("1997 4 1.5" → 2450540.0).
 double jd_of_day(int year, int month, double day_with_fraction);
 /// JD → year, month and day with fraction.
 void day_of_jd(double jd, int& year, int& month, double& day);
 
-/// The text formats with a first line of their own: every other line that is
-/// neither empty nor begins with ":" is one entry; damaged lines are skipped
-/// and listed in one notice; at most 32000 entries.
+/// How a reader goes through the lines of a file.
+struct tline_rules {
+  std::size_t first = 0;  ///< the first line that may hold an entry
+  /// Lines passed over without a word (besides empty ones).
+  std::function<bool(std::string_view)> ignore = {};
+  /// A damaged line refuses the whole file (else it is skipped and listed).
+  bool refuse_damaged = false;
+  std::string_view damaged_de, damaged_en;  ///< what a refused line is not ("keine SkyMap-Zeile")
+  bool database = false;  ///< the wording of the 32000 notice for ASTORB and MPCORB
+};
+
+/// Reads the entries of `lines` by `rules`: at most 32000, damaged lines
+/// skipped and listed in one notice, or the first one refusing the file
+/// (no records, the error naming file and line). Sets `ok` unless refused.
+template <class R>
+void read_entries(const std::vector<std::string_view>& lines, const std::string& file, const tline_rules& rules,
+                  const std::function<std::optional<R>(std::string_view)>& parse, tread_result<R>& r) {
+  std::vector<std::size_t> skipped;
+  for (std::size_t k = rules.first; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
+    if (trim_blanks(line).empty() || (rules.ignore && rules.ignore(line))) continue;
+    if (r.records.size() >= kMaxElementEntries) {
+      r.notices.push_back(too_many_notice(rules.database));
+      break;
+    }
+    if (auto e = parse(line)) {
+      r.records.push_back(std::move(*e));
+    } else if (rules.refuse_damaged) {
+      r.records.clear();
+      r.notices.clear();
+      r.error = line_fault_text(file, k + 1, current_language_text(rules.damaged_de, rules.damaged_en));
+      return;
+    } else {
+      skipped.push_back(k + 1);
+    }
+  }
+  if (!skipped.empty()) r.notices.push_back(skipped_lines_notice(file, skipped));
+  r.ok = true;
+}
+
+/// The text formats with a first line of their own (formats 0 and 3): every
+/// other line that is neither empty nor begins with ":" is one entry.
 template <class R>
 tread_result<R> read_text_lines(std::string_view content, const std::string& file,
                                 const std::function<bool(std::string_view)>& first_line_ok,
@@ -98,23 +140,37 @@ tread_result<R> read_text_lines(std::string_view content, const std::string& fil
     return r;
   }
   if (lines.size() < 2) return r;
-  std::vector<std::size_t> skipped;
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    if (trim_blanks(line).empty() || line.front() == ':') continue;
-    if (r.records.size() >= kMaxElementEntries) {
-      r.notices.push_back(too_many_notice(false));
-      break;
-    }
-    if (auto e = parse(line)) {
-      r.records.push_back(std::move(*e));
-    } else {
-      skipped.push_back(k + 1);
-    }
-  }
-  if (!skipped.empty()) r.notices.push_back(skipped_lines_notice(file, skipped));
-  r.ok = true;
+  tline_rules rules;
+  rules.first = 1;
+  rules.ignore = [](std::string_view line) { return line.front() == ':'; };
+  read_entries(lines, file, rules, parse, r);
   return r;
 }
+
+/// A SkyMap file: not SkyMap when its first line has 161 characters or
+/// more; a damaged line refuses the file; an empty file fails.
+template <class R>
+tread_result<R> read_skymap(std::string_view content, const std::string& file,
+                            const std::function<std::optional<R>(std::string_view)>& parse) {
+  tread_result<R> r;
+  const auto lines = text_lines(content);
+  if (lines.empty() || lines[0].size() >= 161) {
+    r.wrong_kind = true;
+    return r;
+  }
+  tline_rules rules;
+  rules.refuse_damaged = true;
+  rules.damaged_de = "keine SkyMap-Zeile";
+  rules.damaged_en = "not a SkyMap line";
+  read_entries(lines, file, rules, parse, r);
+  r.ok = r.ok && !r.records.empty();
+  return r;
+}
+
+/// A line of a SkyMap file: the last `count` words are numbers read into
+/// the targets, the name is what stands before them (the writers leave 46
+/// characters for it, older files 35 or 45 and two blanks). Nothing when
+/// a number is missing or unreadable.
+std::optional<std::string> skymap_fields(std::string_view line, std::initializer_list<double*> targets);
 
 }  // namespace sdro

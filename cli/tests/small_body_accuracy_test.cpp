@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cli/small_body_ephemeris.h"
-#include "ephem/sun_moon.h"
+#include "ephem/theory_selection.h"
 #include "testing/separation.h"
 #include "testing/suite_data.h"
 
@@ -20,14 +20,18 @@ namespace {
 
 using testing::separation_arcsec;
 
-/// The worst heliocentric error of the own solar series ("), as the
-/// planets' accuracy test states it; seen from the body it shrinks by R/Δ.
-constexpr double kSunSeriesError = 2.4;
-/// PyEphem's own reductions (its aberration and nutation) and ours (the
-/// approximate rates of the observer's motion, 0.2").
-constexpr double kReductionError = 0.3;
-/// AU: the radius error of the own solar series.
-constexpr double kSunSeriesRadiusError = 2e-5;
+/// The whole error budget of a place ("): the two-body motion is solved to
+/// machine precision and the Earth of VSOP87 is good to a few milliarcseconds
+/// (0.01" even seen from a near-Earth body at R/Δ = 5, as ʻOumuamua in
+/// October 2017); what remains is the observer's motion from approximate
+/// rates (0.2") and the nutation and aberration models of both sides.
+constexpr double kPlaceTolerance = 1.0;
+/// AU: the Earth of the exact computation (ERFA's epv00, good to a few
+/// kilometres) and VSOP87's Earth of date agree to about 1e-6 AU (150 km) …
+constexpr double kRadiusTolerance = 1e-6;
+/// … and the light time of 0.00578 days per AU, 0.08 % long, moves a body by
+/// about 1e-7 Δ.
+constexpr double kDistanceTolerancePerAu = 1e-7;
 
 tsmall_body body_of(const testing::Fixture& ref, std::size_t i) {
   const auto e = [&](int k) { return ref.num(i, "e" + std::to_string(k)); };
@@ -51,36 +55,48 @@ tsmall_body body_of(const testing::Fixture& ref, std::size_t i) {
   return b;
 }
 
-TEST(SmallBodyAccuracy, ApparentPlacesAgreeWithPyEphem) {
+/// The worst separations from the exact computation, by body.
+using tworst = std::map<std::string, double>;
+
+void check_places(const ttheoriewahl& selection, tworst& worst, tworst& worst_pyephem) {
   const auto ref = testing::fixture("small_body_places_pyephem.csv");
-  const ttheoriewahl own;
-  std::map<std::string, double> worst, worst_pyephem;
   for (std::size_t i = 0; i < ref.size(); ++i) {
     const tsmall_body b = body_of(ref, i);
     const double jd_ut = ref.num(i, "jd_ut"), jd_tt = ref.num(i, "jd_tt");
-    const tsmall_body_row r = small_body_row(b, own, jd_ut, (jd_tt - jd_ut) * 86400.0, std::nullopt);
+    const tsmall_body_row r = small_body_row(b, selection, jd_ut, (jd_tt - jd_ut) * 86400.0, std::nullopt);
     ASSERT_TRUE(r.valid) << b.name();
     const double sep = separation_arcsec(r.row.ra, r.row.dec, ref.num(i, "ra_deg"), ref.num(i, "dec_deg"));
     const double exact = separation_arcsec(r.row.ra, r.row.dec, ref.num(i, "ra_exact"), ref.num(i, "dec_exact"));
     // PyEphem's own error: its distance from the exact computation.
     const double pyephem_error = separation_arcsec(ref.num(i, "ra_deg"), ref.num(i, "dec_deg"),
                                                    ref.num(i, "ra_exact"), ref.num(i, "dec_exact"));
-    const double t = (jd_tt - 2451545.0) / 36525.0;
-    const double sun_r = sun_geocentric(own, -1, t).r;
-    // 1" for the two-body motion, plus the error of our Sun seen from the
-    // body, plus both sides' reductions.
-    const double limit = 1.0 + kSunSeriesError * sun_r / r.row.distance_au + kReductionError;
-    EXPECT_LT(exact, limit) << b.name() << " JD " << jd_tt;
-    EXPECT_LT(sep, limit + pyephem_error) << b.name() << " JD " << jd_tt;
-    // The own solar series' radius is good to about 1e-5 AU; the light time
-    // of 0.00578 days per AU (0.08 % long) moves far bodies by 1e-7 Δ.
-    EXPECT_NEAR(r.row.distance_au, ref.num(i, "dist_exact"), kSunSeriesRadiusError + 1e-7 * r.row.distance_au)
+    EXPECT_LT(exact, kPlaceTolerance) << b.name() << " JD " << jd_tt;
+    EXPECT_LT(sep, kPlaceTolerance + pyephem_error) << b.name() << " JD " << jd_tt;
+    EXPECT_NEAR(r.row.distance_au, ref.num(i, "dist_exact"),
+                kRadiusTolerance + kDistanceTolerancePerAu * r.row.distance_au)
         << b.name() << " JD " << jd_tt;
     worst[b.name()] = std::max(worst[b.name()], exact);
     worst_pyephem[b.name()] = std::max(worst_pyephem[b.name()], pyephem_error);
   }
-  for (const auto& [name, w] : worst)
-    std::printf("%-10s worst %.3f\" (PyEphem's own error up to %.3f\")\n", name.c_str(), w, worst_pyephem[name]);
+}
+
+TEST(SmallBodyAccuracy, ApparentPlacesAgreeWithPyEphemAndErfa) {
+  const tlibraryusability usable = identify_theory_libraries();
+  ASSERT_TRUE(usable.plantheod || usable.plantheoc);
+  // As the program starts (VSOP87 D), and with the planets on the own series
+  // or on VSOP87 C: the small bodies keep the full-precision Earth.
+  ttheoriewahl own;
+  own.planet_theory = theorie_eigen;
+  ttheoriewahl vsop_c;
+  vsop_c.planet_theory = theorie_vsop87c;
+  for (const ttheoriewahl& selection : {startup_theory(usable), own, accepted_theory(vsop_c, usable)}) {
+    SCOPED_TRACE(::testing::Message() << "planet theory " << int{selection.planet_theory});
+    tworst worst, worst_pyephem;
+    check_places(selection, worst, worst_pyephem);
+    for (const auto& [name, w] : worst)
+      std::printf("theory %d %-10s worst %.3f\" (PyEphem's own error up to %.3f\")\n", int{selection.planet_theory},
+                  name.c_str(), w, worst_pyephem[name]);
+  }
 }
 
 }  // namespace

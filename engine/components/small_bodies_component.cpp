@@ -11,15 +11,12 @@
 #include "elements/small_body_place.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
+#include "engine/components/small_body_sun.h"
 #include "engine/engine.h"
 #include "ephem/physical_ephemeris.h"
-#include "ephem/sun_moon.h"
 
 namespace sdro {
 namespace {
-
-/// The precision the chart passes to the theories.
-constexpr int kChartPrecision = -1;
 
 bool exists(const std::string& file) {
   std::error_code ec;
@@ -137,27 +134,7 @@ void tsmall_bodies_component::set_active(tengine& engine, std::vector<tasteroid_
 }
 
 std::string tsmall_bodies_component::add_element_file(const std::filesystem::path& file) {
-  Planetoidentabelle p;
-  Kometentabelle k;
-  const tload_outcome pa = p.Neuedateiladen(file, true, 0);
-  const tload_outcome ko = k.Neuedateiladen(file, true, 0);
-  std::string ext = file.extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool comet_first = ext == ".kko" || ext == ".txt" || (ext == ".dat" && ko.ok);
-  if (ko.ok && (comet_first || !pa.ok)) {
-    std::vector<tcomet_elements> all = comet_table_.entries();
-    all.insert(all.end(), k.entries().begin(), k.entries().end());
-    comet_table_.assign(std::move(all), file.string(), false, ko.format);
-    return {};
-  }
-  if (pa.ok) {
-    std::vector<tasteroid_elements> all = asteroid_table_.entries();
-    all.insert(all.end(), p.entries().begin(), p.entries().end());
-    asteroid_table_.assign(std::move(all), file.string(), false, pa.format);
-    return {};
-  }
-  const auto& notices = pa.notices.empty() ? ko.notices : pa.notices;
-  return notices.empty() ? file.string() : notices.front().text;
+  return sdro::add_element_file(file, asteroid_table_, comet_table_);
 }
 
 std::string tsmall_bodies_component::show(tengine& engine, const std::vector<std::string>& names) {
@@ -181,8 +158,7 @@ void tsmall_bodies_component::compute_positions(tengine& engine) {
   if (!stars) return;
   const tconfig_members& k = engine.config();
   const tzeitort& z = engine.zeitort();
-  const tplanetposition s = sun_geocentric(k.theorie, kChartPrecision, z.t);
-  const tsun_reference sun{s.position, s.l, s.b, s.r};
+  const tsun_reference sun = small_body_sun(k.theorie, z.t);
   const thorizon_frame& frame = stars->horizon();
   auto& asteroid_slots = stars->asteroids();
   asteroid_slots.resize(active_asteroids_.size());

@@ -9,6 +9,8 @@
 
 #include "catalog/stars.h"
 #include "elements/builtin_elements.h"
+#include "elements/object_configuration.h"
+#include "testing/temporary_folder.h"
 #include "elements/small_body_place.h"
 #include "engine/tests/sky_engine_fixture.h"
 #include "ephem/sun_moon.h"
@@ -34,7 +36,8 @@ class SmallBodiesChart : public testing::SharedSkyEngine<testing::kWithBodies> {
   }
   void TearDown() override {
     sky_->k() = saved_;
-    sky_->small_bodies().activate_from_configuration(sky_->engine());
+    for (tapply_step step : {tapply_step::planetoiden, tapply_step::kometen, tapply_step::aktive_kleinkoerper})
+      sky_->small_bodies().apply(sky_->engine(), step);
   }
   tconfig_members saved_;
 };
@@ -96,6 +99,35 @@ TEST_F(SmallBodiesChart, TheSingleObjectOfTheConfigurationOrNone) {
   std::vector<tasteroid_elements> many(1700, ceres());
   sky_->small_bodies().set_active(sky_->engine(), many, {});
   EXPECT_EQ(sky_->small_bodies().active_asteroids().size(), kMaxDisplayedSmallBodies);
+}
+
+TEST_F(SmallBodiesChart, ApplyingAConfigurationTakesItsObjects) {
+  // Apply steps 3, 4 and 7: the object configuration file of the record,
+  // then its single comet.
+  testing::tfolder dir("small");
+  auto comets = builtin_comets();
+  tcomet_configuration c;
+  c.available.assign(comets.begin(), comets.begin() + 5);
+  c.displayed.assign(comets.begin() + 5, comets.begin() + 8);
+  ASSERT_TRUE(write_comet_configuration(dir / "mine.sdk", c));
+  tconfig_members k = sky_->k();
+  k.kokonfiguration = (dir / "mine.sdk").string();
+  k.einkomet = false;
+  sky_->engine().apply(k);
+  ASSERT_EQ(sky_->small_bodies().active_comets().size(), 3u);
+  EXPECT_EQ(sky_->small_bodies().active_comets()[0].name, comets[5].name);
+  k.einkomet = true;
+  tcomet_elements none = comets[0];
+  none.name = std::string(kNoComet);
+  const std::string bytes = encode_comet_record(none);
+  std::copy(bytes.begin(), bytes.end(), k.komet.begin());
+  sky_->engine().apply(k);
+  EXPECT_TRUE(sky_->small_bodies().active_comets().empty());
+  const std::string west = encode_comet_record(comets[16]);
+  std::copy(west.begin(), west.end(), k.komet.begin());
+  sky_->engine().apply(k);
+  ASSERT_EQ(sky_->small_bodies().active_comets().size(), 1u);
+  EXPECT_EQ(sky_->small_bodies().active_comets()[0].name, "West 1975n");
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/elements/element_commands.h"
 
+#include <QAction>
 #include <QFileDialog>
 
 #include <algorithm>
 
 #include "app/commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/elements/small_body_info_window.h"
+#include "app/dialogs/places/instant_dialogs.h"
+#include "app/dialogs/places/places_session.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "astro/calendar.h"
 #include "astro/file_io.h"
+#include "astro/instant.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "catalog/stars.h"
 #include "elements/mpec_import.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
+#include "engine/components/small_body_info.h"
 #include "engine/engine.h"
 #include "state/messages.h"
 
@@ -25,9 +32,29 @@ namespace {
 /// MPEC texts are small; a larger file is no circular.
 constexpr std::size_t kMaxMpecBytes = std::size_t(4) << 20;
 
+/// The day-fraction date dialog on the instant of a Julian date (on the
+/// computer's date when it is 0); the Julian date entered, nothing when cancelled.
+std::optional<double> day_fraction_date(TKyr5Main& w, double jd) {
+  tengine& e = w.engine();
+  tzeitort z = e.zeitort();
+  if (jd == 0.0) {
+    instant_from_clock(z, e.clock().now());
+  } else {
+    z.mjd = mjd_from_jd(jd);
+  }
+  tplaces_session session(e);
+  TTagbrForm dialog(session, z, &w);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return jd_from_mjd(dialog.edited().mjd);
+}
+
 template <class Dialog>
 int show_dialog(TKyr5Main& w, int page) {
   Dialog d(w.engine(), w.messages(), &w);
+  d.set_change_date([&w] {
+    if (QAction* a = w.commands().action("&Datum und Ort eingeben...")) a->trigger();
+  });
+  d.set_day_fraction_entry([&w](double jd) { return day_fraction_date(w, jd); });
   d.show_page(page);
   const int result = d.exec();
   if (result == QDialog::Accepted) {
@@ -37,12 +64,12 @@ int show_dialog(TKyr5Main& w, int page) {
   return result;
 }
 
-/// The information on a displayed object, until the object information window takes it.
+/// "&Planetoiden..." / "&Kometen..." of the information menu: the chooser of
+/// the displayed objects, then the information window on the chosen one.
 void show_small_body(TKyr5Main& w, bool asteroids) {
   tengine& e = w.engine();
   const tsmall_bodies_component* small = small_bodies_component(e);
-  tstars* stars = tsky_chart_component::catalogue(e);
-  if (!small || !stars) return;
+  if (!small) return;
   std::vector<std::string> names;
   if (asteroids) {
     for (const auto& a : small->active_asteroids()) names.push_back(a.name);
@@ -51,15 +78,10 @@ void show_small_body(TKyr5Main& w, bool asteroids) {
   }
   TPlanetoidenSuchenDialog d(names, 0, asteroids ? telement_kind::asteroid : telement_kind::comet, &w);
   if (d.exec() != QDialog::Accepted || d.index() < 0) return;
-  const auto& places = asteroids ? stars->asteroids() : stars->comets();
-  const std::size_t i = static_cast<std::size_t>(d.index());
-  if (i >= places.size() || !places[i].valid) return;
-  const tbody_slot_record& r = places[i];
-  const std::string text = names[i] + "\nα " + format_fixed_trimmed(4, r.ra / 15.0) + " h   δ " +
-                           format_fixed_trimmed(3, r.dec) + "°\n" + format_fixed_trimmed(4, r.distance) + " AU   " +
-                           format_fixed_trimmed(1, r.magnitude) + " mag";
-  w.messages().show(text, std::string(tr("Informationen über das Objekt", "Informations about the Object")),
-                    tmessage_icon::information);
+  const tsmall_body_info info = small_body_info(e, asteroids, static_cast<std::size_t>(d.index()));
+  if (!info.valid) return;
+  tsmall_body_info_window window(info, &w);
+  window.exec();
 }
 
 void choose_mpec(TKyr5Main& w) {

@@ -19,6 +19,7 @@
 #include <cctype>
 
 #include "app/dialogs/catalog/list_search_widget.h"
+#include "app/dialogs/places/kyrel_dateien.h"
 #include "app/qt_text.h"
 #include "astro/calendar.h"
 #include "astro/language.h"
@@ -145,6 +146,13 @@ void telement_dialog::build_single_page(QWidget* page) {
   connect(b2000, &QPushButton::clicked, this, [this, equinox] { working_.v[equinox] = 2000.0; show_working_record(); });
   integrate_ = new QPushButton(page);
   integrate_->setEnabled(false);  // the numerical integration is not yet part of the program
+  change_date_ = new QPushButton(page);
+  change_date_->setEnabled(false);
+  connect(change_date_, &QPushButton::clicked, this, [this] {
+    if (!change_date_action_) return;
+    change_date_action_();
+    retranslate();  // the Julian date of the label
+  });
   // The element file.
   auto* file_box = new QGroupBox(page);
   file_box->setObjectName(QStringLiteral("file_box"));
@@ -184,11 +192,26 @@ void telement_dialog::build_single_page(QWidget* page) {
   buttons->addWidget(b1950);
   buttons->addWidget(b2000);
   buttons->addWidget(integrate_);
+  buttons->addWidget(change_date_);
   auto* v = new QVBoxLayout(page);
   v->addLayout(grid);
   v->addLayout(name_row);
   v->addWidget(no_object_note_);
   v->addLayout(buttons);
+  if (!asteroid(kind_)) {
+    perihelion_fraction_ = new QPushButton(page);
+    epoch_fraction_ = new QPushButton(page);
+    perihelion_fraction_->setObjectName(QStringLiteral("perihelion_fraction"));
+    epoch_fraction_->setObjectName(QStringLiteral("epoch_fraction"));
+    for (QPushButton* b : {perihelion_fraction_, epoch_fraction_}) b->setEnabled(false);
+    connect(perihelion_fraction_, &QPushButton::clicked, this,
+            &telement_dialog::enter_perihelion_time_as_day_fraction);
+    connect(epoch_fraction_, &QPushButton::clicked, this, &telement_dialog::enter_epoch_as_day_fraction);
+    auto* fractions = new QHBoxLayout;
+    fractions->addWidget(perihelion_fraction_);
+    fractions->addWidget(epoch_fraction_);
+    v->addLayout(fractions);
+  }
   v->addWidget(file_box);
 }
 
@@ -266,6 +289,12 @@ void telement_dialog::retranslate() {
               "To use orbital Elements again, please enter a new Object Name at first.")
           : QStringLiteral("To use orbiatl Elements again, please enter a new Object Name at first."));
   integrate_->setText(q("Auf aktuelles Datum inte&grieren", "Inte&grate to current used date"));
+  change_date_->setText(q("Datum ändern...", "Change Date"));
+  if (perihelion_fraction_) {
+    perihelion_fraction_->setText(
+        q("Perihelzeit als Tagesbr&uchteil eingeben", "Enter Time of Perihelion as Day with Fractions"));
+    epoch_fraction_->setText(q("Epoche als Tagesbruchteil eingeben", "Enter Epoch as Day with Fractions"));
+  }
   prefix_->setText(QStringLiteral("nur nach &Wortanfang"));
   findChild<QGroupBox*>(QStringLiteral("file_box"))
       ->setTitle(q("Aus Datei mit Bahnelementen übernehmen", "Load from Database with orbital Elements"));
@@ -517,6 +546,7 @@ bool telement_dialog::open_element_file(const std::filesystem::path& file) {
   if (!small_) return false;
   const tload_outcome o = asteroid(kind_) ? small_->asteroid_table().Neuedateiladen(file, true, 0)
                                           : small_->comet_table().Neuedateiladen(file, true, 0);
+  if (!o.ok) messages_.beep(tbeep::error);
   for (const telement_notice& n : o.notices)
     messages_.show(n.text, n.caption, n.error ? tmessage_icon::error : tmessage_icon::information);
   if (o.ok) {
@@ -534,9 +564,12 @@ bool telement_dialog::open_element_file(const std::filesystem::path& file) {
 }
 
 void telement_dialog::choose_element_file() {
-  const QString file = QFileDialog::getOpenFileName(this, q("Datenbank mit Bahnelementen öffnen...",
-                                                            "Open Database with orbital Elements..."));
-  if (!file.isEmpty()) open_element_file(file.toStdString());
+  // The typed open dialog: it refuses a file of another kind with its message.
+  KyrelDateien dialog(messages_, this);
+  dialog.Kennung = asteroid(kind_) ? "planetoiden" : "kometen";
+  dialog.strlanguage = current_language() == english ? "ENGLISH" : "GERMAN";
+  dialog.initial = qtext(asteroid(kind_) ? engine_.config().pldateiname : engine_.config().kodateiname);
+  if (dialog.execute()) open_element_file(dialog.file_name.toStdString());
 }
 
 void telement_dialog::choose_save_file() {
@@ -598,6 +631,25 @@ void telement_dialog::accept() {
     }
   }
   QDialog::accept();
+}
+
+void telement_dialog::set_day_fraction_entry(tday_fraction_entry entry) {
+  day_fraction_entry_ = std::move(entry);
+  for (QPushButton* b : {perihelion_fraction_, epoch_fraction_})
+    if (b) b->setEnabled(static_cast<bool>(day_fraction_entry_));
+}
+
+void telement_dialog::enter_as_day_fraction(std::size_t field) {
+  if (asteroid(kind_) || !day_fraction_entry_) return;
+  if (const std::optional<double> jd = day_fraction_entry_(working_.v[field])) {
+    working_.v[field] = *jd;
+    show_working_record();
+  }
+}
+
+void telement_dialog::set_change_date(std::function<void()> change_date) {
+  change_date_action_ = std::move(change_date);
+  change_date_->setEnabled(static_cast<bool>(change_date_action_));
 }
 
 void telement_dialog::reject() {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,22 @@ class telement_dialog : public QDialog {
   void accept() override;
   void reject() override;
 
+  /// "Datum ändern...": opens the main window's date and place dialog (set
+  /// by the main window's command; without it the button is disabled).
+  void set_change_date(std::function<void()> change_date);
+
+  /// The day-fraction date dialog: the Julian date of an element's instant in
+  /// (0 when it has none yet), the Julian date entered out, nothing when
+  /// cancelled. Set by the main window's command; without it the comet's two
+  /// day-fraction buttons are disabled.
+  using tday_fraction_entry = std::function<std::optional<double>(double jd)>;
+  void set_day_fraction_entry(tday_fraction_entry entry);
+  /// "Perihelzeit als Tagesbruchteil eingeben" (perihelion time) and "Epoche
+  /// als Tagesbruchteil eingeben" (epoch), comets only: the entered date
+  /// becomes the field's value; the dialog stays open.
+  void enter_perihelion_time_as_day_fraction() { enter_as_day_fraction(kCometPerihelionTimeField); }
+  void enter_epoch_as_day_fraction() { enter_as_day_fraction(kCometEpochField); }
+
  private:
   void build_single_page(QWidget* page);
   void build_several_page(QWidget* page);
@@ -110,6 +127,11 @@ class telement_dialog : public QDialog {
   void choose_save_file();
   void choose_configuration_to_load();
   void choose_configuration_to_save();
+  void enter_as_day_fraction(std::size_t field);
+
+  /// The comet fields of the perihelion time and of the epoch.
+  static constexpr std::size_t kCometPerihelionTimeField = 6;
+  static constexpr std::size_t kCometEpochField = 9;
 
   telement_kind kind_;
   tengine& engine_;
@@ -127,6 +149,11 @@ class telement_dialog : public QDialog {
   QPushButton* no_object_ = nullptr;
   QLabel* no_object_note_ = nullptr;
   QPushButton* integrate_ = nullptr;
+  QPushButton* change_date_ = nullptr;
+  std::function<void()> change_date_action_;
+  QPushButton* perihelion_fraction_ = nullptr;
+  QPushButton* epoch_fraction_ = nullptr;
+  tday_fraction_entry day_fraction_entry_;
   QLabel* jd_label_ = nullptr;
   QComboBox* objects_ = nullptr;
   QLineEdit* search_ = nullptr;

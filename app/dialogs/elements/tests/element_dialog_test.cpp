@@ -5,20 +5,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <filesystem>
 
+#include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/elements/small_body_info_window.h"
+#include "app/dialogs/places/places_commands.h"
+#include "app/dialogs/places/instant_dialogs.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
+#include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
+#include "engine/components/small_body_info.h"
+#include "places/instant_entry.h"
 #include "engine/components/stars_component.h"
 #include "state/messages.h"
 
@@ -140,6 +151,217 @@ TEST_F(ElementDialogs, SinglePageChecksAndNoAsteroid) {
     EXPECT_FALSE(d.read_field(1));
   }
   w->close();
+}
+
+TEST_F(ElementDialogs, MpecImportMakesTheSingleCometAndOpensItsDialog) {
+  auto w = window();
+  add_element_commands(*w);
+  ASSERT_NE(w->commands().action("&Bahnelemente aus MPEC"), nullptr);
+  ASSERT_NE(w->commands().action("&Kometen..."), nullptr);
+  // The comet dialog opens on its single page with the elements; OK takes them.
+  bool seen = false;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
+    if (auto* d = qobject_cast<TPgsKometen*>(QApplication::activeModalWidget())) {
+      seen = d->pages().currentIndex() == 0 && d->working_record().name == "C/1995 O1 (Hale-Bopp)";
+      d->accept();
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+  ASSERT_TRUE(import_mpec(*w, std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/mpec_hale_bopp.txt"));
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(w->engine().config().einkomet);
+  const auto& active = small_bodies_component(w->engine())->active_comets();
+  ASSERT_EQ(active.size(), 1u);
+  EXPECT_EQ(active[0].name, "C/1995 O1 (Hale-Bopp)");
+  EXPECT_DOUBLE_EQ(active[0].q, 0.9141427);
+  w->close();
+}
+
+TEST_F(ElementDialogs, AFailedLoadBeepsAndReportsAGoodOneDoesNot) {
+  auto w = window();
+  TPgsKometen d(w->engine(), messages, w.get());
+  const std::filesystem::path damaged = dir / "damaged.txt";
+  ASSERT_TRUE(write_file_atomically(damaged, "this is no list of comets\n\x01\x02\x03\n"));
+  messages.clear();
+  EXPECT_FALSE(d.open_element_file(damaged));
+  EXPECT_EQ(messages.beeps(), 1);
+  EXPECT_FALSE(messages.records().empty());
+  EXPECT_NE(w->engine().config().kodateiname, damaged.string());
+  messages.clear();
+  EXPECT_TRUE(d.open_element_file(std::filesystem::path(cl.datadir) / "kometen.csv"));
+  EXPECT_EQ(messages.beeps(), 0);
+  w->close();
+}
+
+/// Chooses `file` in the next file dialog that opens.
+void choose_in_file_dialog(const std::filesystem::path& file) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, file] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      d->selectFile(QString::fromStdString(file.string()));
+      static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept takes the chosen file
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start();
+}
+
+TEST_F(ElementDialogs, ElementFilesAreChosenInTheTypedOpenDialog) {
+  auto w = window();
+  LanguageScope en(english);
+  TPgsKometen d(w->engine(), messages, w.get());
+  auto* open = d.findChild<QPushButton*>("open_file");
+  ASSERT_NE(open, nullptr);
+  // A file of another kind is refused with the dialog's message and nothing is loaded.
+  const std::filesystem::path foreign = dir / "notes.ini";
+  ASSERT_TRUE(write_file_atomically(foreign, "[comets]\nnone=1\n"));
+  const std::string before = w->engine().config().kodateiname;
+  messages.clear();
+  choose_in_file_dialog(foreign);
+  open->click();
+  ASSERT_EQ(messages.records().size(), 1u);
+  EXPECT_NE(messages.records()[0].text.find("File with orbital Elements for Comets"), std::string::npos)
+      << messages.records()[0].text;
+  EXPECT_EQ(w->engine().config().kodateiname, before);
+  // An MPC one-line comet file (.txt) passes and is loaded.
+  const std::filesystem::path mpc = dir / "CometEls.txt";
+  std::filesystem::copy_file(std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/CometEls_sample.txt", mpc);
+  messages.clear();
+  choose_in_file_dialog(mpc);
+  open->click();
+  EXPECT_EQ(w->engine().config().kodateiname, mpc.string());
+  EXPECT_EQ(messages.beeps(), 0);
+  w->close();
+}
+
+TEST_F(ElementDialogs, CometTimesEnteredAsDayWithFraction) {
+  auto w = window();
+  add_element_commands(*w);
+  QAction* comets = w->commands().action("&Kometen...");
+  ASSERT_NE(comets, nullptr);
+  // The comet dialog: perihelion time 1997 April 1.13 (JD 2450539.63); its
+  // button opens the day-fraction dialog on that date, which enters April
+  // 2.5 (JD 2450541.0); the epoch's button is cancelled and keeps the epoch.
+  enum { start, perihelion, back, epoch, done } step = start;
+  QString year, month, day;
+  double perihelion_time = 0.0, epoch_before = -1.0, epoch_after = -2.0;
+  bool buttons_enabled = false;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<TPgsKometen*>(modal)) {
+      if (step == start) {
+        d->pages().setCurrentIndex(0);
+        d->field(6).setText("2450539,63");
+        d->read_field(6);
+        auto* p = d->findChild<QPushButton*>("perihelion_fraction");
+        auto* e = d->findChild<QPushButton*>("epoch_fraction");
+        buttons_enabled = p && e && p->isEnabled() && e->isEnabled();
+        step = perihelion;
+        if (p) QTimer::singleShot(0, p, &QPushButton::click);
+      } else if (step == back) {
+        perihelion_time = d->working_record().v[6];
+        epoch_before = d->working_record().v[9];
+        step = epoch;
+        if (auto* e = d->findChild<QPushButton*>("epoch_fraction")) QTimer::singleShot(0, e, &QPushButton::click);
+      } else if (step == done) {
+        epoch_after = d->working_record().v[9];
+        d->reject();
+        timer->stop();
+      }
+    } else if (auto* f = qobject_cast<TTagbrForm*>(modal)) {
+      if (step == perihelion) {
+        year = f->year_field()->text(), month = f->month_field()->text(), day = f->day_field()->text();
+        f->day_field()->setText("2,5");
+        f->accept();
+        step = back;
+      } else if (step == epoch) {
+        f->reject();
+        step = done;
+      }
+    }
+  });
+  timer->start();
+  comets->trigger();
+  delete timer;
+  EXPECT_TRUE(buttons_enabled);
+  EXPECT_EQ(year, "1997");
+  EXPECT_EQ(month, "4");
+  EXPECT_EQ(day, "1,13000");
+  EXPECT_NEAR(perihelion_time, 2450541.0, 1e-6);  // April 2.5 = JD 2450540.5 + 0.5
+  EXPECT_EQ(epoch_after, epoch_before);
+  w->close();
+}
+
+TEST_F(ElementDialogs, InformationWindowOnADisplayedAsteroidAndComet) {
+  auto w = window();
+  tengine& e = w->engine();
+  tsmall_bodies_component& small = *small_bodies_component(e);
+  // Ceres by the MPC's elements of 2023 September 13, on 2022 January 17.4 TT;
+  // Δ from the exact computation of small_body_places_pyephem.py, r from its
+  // two-body solution at that instant.
+  tasteroid_elements ceres;
+  ceres.name = "(1) Ceres";
+  ceres.a = 2.7672015, ceres.e = 0.0789126, ceres.i = 10.58688, ceres.node = 80.25496;
+  ceres.perihelion = 73.42179, ceres.mean_anomaly = 60.07881, ceres.epoch = 2460200.5, ceres.h = 3.34, ceres.g = 0.12;
+  tcomet_elements halley;
+  halley.name = "1P/Halley";
+  halley.q = 0.5870992, halley.e = 0.9672725, halley.i = 162.2388, halley.node = 58.8599, halley.perihelion = 111.8658;
+  halley.perihelion_time = 2446470.9589, halley.epoch = 2446480.5, halley.m0 = 5.5, halley.n = 4.0;
+  small.set_active_asteroids(e, {ceres});
+  small.set_active_comets(e, {halley});
+  tzeitort z = e.zeitort();
+  set_instant_from_ut(z, 17, 1, 2022, 0.39917928 * 24.0);  // JD 2459596.89917928 UT
+  take_instant(*w, z);
+  LanguageScope en(english);
+  const tsmall_body_info info = small_body_info(e, true, 0);
+  ASSERT_TRUE(info.valid);
+  tsmall_body_info_window shown(info, w.get());
+  EXPECT_EQ(shown.windowTitle(), "Informations about the Object");
+  EXPECT_EQ(shown.headline(), "(1) Ceres");
+  EXPECT_TRUE(shown.brightness().endsWith(" mag"));
+  const auto number = [&](const char* caption, const char* label) {
+    return shown.value(caption, label).replace(',', '.').split(' ').front().toDouble();
+  };
+  EXPECT_NEAR(number("Equator (topocentr.)", "AU:"), 2.0673417, 2e-6);
+  EXPECT_NEAR(number("Heliocentric", "r:"), 2.7051629, 1e-4);
+  EXPECT_EQ(shown.value("Ekliptik (geocentric)", "Light Time:"), "17,2 min");  // 2.0673 AU × 8.3168 min
+  EXPECT_EQ(shown.value("Orbital Elements", "a:"), "2,7672015 AU");
+  EXPECT_EQ(shown.value("Orbital Elements", "Epoch:"), "2460200,50000 (13.09.2023 00:00 TT)");
+  EXPECT_FALSE(shown.value("Horizon System", "Hour Angle:").isEmpty());
+  EXPECT_FALSE(shown.value("Equator (topocentr.)", "RA:").isEmpty());
+  // A comet has its perihelion time and no mean anomaly.
+  tsmall_body_info_window comet(small_body_info(e, false, 0), w.get());
+  EXPECT_EQ(comet.headline(), "1P/Halley");
+  EXPECT_EQ(comet.value("Orbital Elements", "T:"), "2446470,95890 (09.02.1986 11:01 TT)");
+  EXPECT_TRUE(comet.value("Orbital Elements", "M:").isEmpty());
+  // No such displayed object: nothing to show.
+  EXPECT_FALSE(small_body_info(e, true, 1).valid);
+  w->close();
+}
+
+TEST(ElementChooser, RemembersTheIndexAndSearches) {
+  const std::vector<std::string> names{"(00001) Ceres", "(00002) Pallas", "(00004) Vesta"};
+  LanguageScope en(english);
+  TPlanetoidenSuchenDialog beyond(names, 7, telement_kind::asteroid);
+  EXPECT_EQ(beyond.windowTitle(), "Select Asteroid");
+  EXPECT_EQ(beyond.index(), 0);  // beyond the end: the first
+  TPlanetoidenSuchenDialog d(names, 1, telement_kind::comet);
+  EXPECT_EQ(d.windowTitle(), "Select Comet");
+  EXPECT_EQ(d.index(), 1);
+  d.findChild<QLineEdit*>()->setText("vest");
+  EXPECT_EQ(d.index(), 2);
+  TCSVFormateDlg csv;
+  EXPECT_EQ(csv.choice(), 0);
+  csv.set_choice(1);
+  EXPECT_EQ(csv.choice(), 1);
 }
 
 }  // namespace

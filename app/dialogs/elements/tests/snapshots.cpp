@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/elements/small_body_info_window.h"
 #include "app/tests/snapshot.h"
 #include "astro/language.h"
 #include "engine/components/small_bodies_component.h"
@@ -46,6 +47,19 @@ int main(int argc, char** argv) {
     save_snapshot(comets, folder, "comets_several" + suffix);
     TCSVFormateDlg csv;
     save_snapshot(csv, folder, "csv_format" + suffix);
+    // The information window's layout, with sample lines.
+    tsmall_body_info info;
+    info.valid = true;
+    info.headline = "(00001) Ceres";
+    info.brightness = "7,3 mag";
+    info.sections = {{"Horizontsystem", {{"Höhe:", "35,2°"}, {"Azimut:", "123,4°"}, {"Stundenwinkel:", "21h05m"}}},
+                     {"Äquator (topozentr.)", {{"RA:", "3h43m40,8s"}, {"DK:", "24°55'08''"}, {"AE:", "2,067342"}}},
+                     {"Ekliptik (geozentrisch)",
+                      {{"Ekl. Lg:", "59°03'21''"}, {"Ekl. Br:", "4°20'00''"}, {"Lichtzeit:", "17,2 min"}}},
+                     {"Heliozentrisch", {{"Hel. Br.:", "9°12'00''"}, {"Hel. Lg.:", "75°00'00''"}, {"r:", "2,7052"}}},
+                     {"Bahnelemente", {{"a:", "2,7672015 AE"}, {"e:", "0,0789126"}, {"Epoche:", "2460200,50000"}}}};
+    tsmall_body_info_window window(info);
+    save_snapshot(window, folder, "small_body_info" + suffix);
   }
   return 0;
 }

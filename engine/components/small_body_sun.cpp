@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/components/small_body_sun.h"
+
+#include "ephem/sun_moon.h"
+#include "ephem/theory_libraries.h"
+
+namespace sdro {
+namespace {
+
+/// The precision the chart passes to the theories (the full series).
+constexpr int kFullPrecision = -1;
+
+ttheoriewahl full_precision_earth(ttheoriewahl selection) {
+  if (selection.planet_theory != theorie_eigen) return selection;
+  const tlibraryusability& usable = library_usability();
+  if (usable.plantheod) {
+    selection.planet_theory = theorie_vsop87d;
+  } else if (usable.plantheoc) {
+    selection.planet_theory = theorie_vsop87c;
+  }
+  return selection;
+}
+
+}  // namespace
+
+tsun_reference small_body_sun(const ttheoriewahl& selection, double t) {
+  const tplanetposition s = sun_geocentric(full_precision_earth(selection), kFullPrecision, t);
+  return {s.position, s.l, s.b, s.r};
+}
+
+}  // namespace sdro
