@@ -49,6 +49,7 @@ void show_satellite(TKyr5Main& w) {
   s.satbahnpunkte = k.satbahnpunkte;
   s.satellitentage = k.satellitentage;
   s.satellitensonnenhoehe = k.satellitensonnenhoehe;
+  s.azimuth_from_north = e.settings().azimut == azimutNord;
   const auto saved = k.satellitenauswahl;
   TSatellitensuche d(c->table(), s, &w);
   if (d.exec() != QDialog::Accepted) return;
