@@ -58,6 +58,8 @@ void show_satellite(TKyr5Main& w) {
   k.satzeitschritt = r.satzeitschritt;
   k.satbahnradec = r.satbahnradec;
   k.satellitenauswahl = saved;
+  // The status line follows the satellite while "&Verfolgen" is checked.
+  c->follow(r.follow ? r.satindex : -1);
   if (r.found >= 0 && static_cast<std::size_t>(r.found) < k.satellitenauswahl.size())
     k.satellitenauswahl[static_cast<std::size_t>(r.found)] = 1;
   if (r.satindex >= 0 && static_cast<std::size_t>(r.satindex) < k.satellitenauswahl.size())
