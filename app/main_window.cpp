@@ -94,6 +94,7 @@ void TKyr5Main::build_status_bar() {
   panels_.mondtheorie = panel(bar);
   panels_.grenzgroesse = panel(bar);
   panels_.uhr = panel(bar);
+  panels_.weitere = panel(bar);
   clock_timer_ = new QTimer(this);
   clock_timer_->setInterval(100);
   connect(clock_timer_, &QTimer::timeout, this, [this] {
@@ -253,6 +254,9 @@ void TKyr5Main::refresh_status() {
   set_panel(panels_.planetentheorie, set.panel_rechenverfahren ? s.planetentheorie : "");
   set_panel(panels_.mondtheorie, set.panel_rechenverfahren ? s.mondtheorie : "");
   set_panel(panels_.grenzgroesse, s.grenzgroesse);
+  std::string more;
+  for (const tstatus_panel& p : s.weitere) more += (more.empty() || p.text.empty() ? "" : "  ") + p.text;
+  set_panel(panels_.weitere, more);
   chart_->setCursor(engine_->flags().berechnungein ? Qt::ArrowCursor : Qt::ForbiddenCursor);
 }
 

@@ -104,6 +104,7 @@ class TKyr5Main : public QMainWindow {
     QLabel* mondtheorie = nullptr;
     QLabel* grenzgroesse = nullptr;
     QLabel* uhr = nullptr;
+    QLabel* weitere = nullptr;  ///< the panels of the components (the followed satellite)
   } panels_;
   QTimer* clock_timer_ = nullptr;
   QTimer* realtime_timer_ = nullptr;  ///< runs while `echtzeit` is on

@@ -188,8 +188,8 @@ std::string read_step(std::string_view text, std::optional<double>& member) {
     return {};
   }
   return bad_value("--step", text,
-                   tr("erwartet eine positive Zahl (Tage bei --ephemeris, Sekunden bei --satellite)",
-                      "expected a positive number (days for --ephemeris, seconds for --satellite)"));
+                   tr("erwartet eine positive Zahl von Tagen bei --ephemeris, von Sekunden bei --satellite",
+                      "expected a positive number of days for --ephemeris, of seconds for --satellite"));
 }
 
 std::string read_since_epoch(std::string_view text, std::optional<tsince_epoch>& member) {

@@ -32,9 +32,17 @@ constexpr double kMinutesPerDay = 1440.0;
 /// directory, --config with its element file and satellite settings).
 class tsatellite_source {
  public:
-  /// Empty on success, else the message; `code` the exit code then.
-  std::string open(const tcommand_line& cl, std::ostream& err, int& code) {
-    code = kExitFailed;
+  /// kExitOk, or the exit code after the message went to err.
+  int open(const tcommand_line& cl, std::ostream& err) {
+    const std::string failed = load(cl, err);
+    if (failed.empty()) return kExitOk;
+    err << "sdro: " << failed << '\n';
+    return kExitFailed;
+  }
+
+ private:
+  /// Empty on success, else the message.
+  std::string load(const tcommand_line& cl, std::ostream& err) {
     if (cl.tle.empty() || !cl.config.empty()) {
       if (!QCoreApplication::instance()) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -57,6 +65,8 @@ class tsatellite_source {
     }
     return {};
   }
+
+ public:
   const tsatellite_table& table() const { return *table_; }
   int satellitentage() const { return satellitentage_; }
   double sun_limit() const { return sun_limit_; }
@@ -164,11 +174,7 @@ int run_satellite(const tcommand_line& cl, std::ostream& out, std::ostream& err)
     return kExitBadUsage;
   }
   tsatellite_source source;
-  int code = 0;
-  if (const std::string bad = source.open(cl, err, code); !bad.empty()) {
-    err << "sdro: " << bad << '\n';
-    return code;
-  }
+  if (const int code = source.open(cl, err); code != kExitOk) return code;
   const auto index = source.table().find(cl.satellite);
   if (!index) {
     err << "sdro: " << unknown_satellite("--satellite", cl.satellite, source.table()) << '\n';
@@ -201,11 +207,7 @@ int run_passes(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
     return kExitBadUsage;
   }
   tsatellite_source source;
-  int code = 0;
-  if (const std::string bad = source.open(cl, err, code); !bad.empty()) {
-    err << "sdro: " << bad << '\n';
-    return code;
-  }
+  if (const int code = source.open(cl, err); code != kExitOk) return code;
   std::vector<std::size_t> chosen;
   if (cl.passes == "all") {
     for (std::size_t i = 0; i < source.table().size(); ++i) chosen.push_back(i);

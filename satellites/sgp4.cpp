@@ -214,8 +214,10 @@ tsgp4_state sgp4_propagate(const tsgp4_model& m, double t) {
   if (m.deep_space) sgp4_detail::dspace(m, t, mean);
   if (!(mean.nm > 0.0)) return failed(tsgp4_status::mean_motion);
 
-  const double am = std::pow(kXke / mean.nm, kX2o3) * tempa * tempa;
-  const double nm = kXke / std::pow(am, 1.5);
+  // x^(2/3) as the cube root of x², a^1.5 as a√a: the same values, cheaper.
+  const double ratio = kXke / mean.nm;
+  const double am = std::cbrt(ratio * ratio) * tempa * tempa;
+  const double nm = kXke / (am * std::sqrt(am));
   double em = mean.em - tempe;
   if (!(em < 1.0 && em >= -0.001)) return failed(tsgp4_status::mean_eccentricity);
   if (em < 1.0e-6) em = 1.0e-6;

@@ -1,6 +1,7 @@
-// Propagations per second of satellite.js (peer of bench_satellites'
+// Propagations per second of satellite.js (peer of bench_sgp4's
 // BM_PropagateNearEarth and BM_PropagateDeepSpace): the same two element
-// sets, minutes 0..1440 in steps of one minute.
+// sets, minutes 0..1440 in steps of one minute; wall time and the process's
+// CPU time (compare with the Time and CPU columns of bench_sgp4).
 //   cd /tmp/peer && npm install satellite.js@7.1.0
 //   NODE_PATH=/tmp/peer/node_modules node benchmarks/peers/satellite_js_propagate.mjs
 import { createRequire } from 'module';
@@ -18,6 +19,7 @@ for (const [name, [l1, l2]] of Object.entries(sets)) {
   const rec = sat.twoline2satrec(l1, l2);
   let t = 0, n = 0, sink = 0;
   const start = process.hrtime.bigint();
+  const cpu0 = process.cpuUsage();
   for (;;) {
     for (let i = 0; i < 10000; ++i) {
       const pv = sat.sgp4(rec, t);
@@ -27,7 +29,10 @@ for (const [name, [l1, l2]] of Object.entries(sets)) {
     n += 10000;
     const seconds = Number(process.hrtime.bigint() - start) / 1e9;
     if (seconds > 2) {
-      console.log(`${name}: ${(n / seconds / 1000).toFixed(1)}k propagations/s (${(seconds / n * 1e9).toFixed(0)} ns each)`);
+      const cpu = process.cpuUsage(cpu0);
+      const cpu_seconds = (cpu.user + cpu.system) / 1e6;
+      console.log(`${name}: ${(n / seconds / 1000).toFixed(1)}k propagations/s (${(seconds / n * 1e9).toFixed(0)} ns ` +
+                  `each, ${(cpu_seconds / n * 1e9).toFixed(0)} ns of process CPU time)`);
       break;
     }
   }

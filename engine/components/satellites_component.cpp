@@ -11,6 +11,8 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/engine.h"
+#include "engine/status_line.h"
+#include "astro/text_format.h"
 
 namespace sdro {
 
@@ -88,6 +90,23 @@ void tsatellites_component::compute_positions(tengine& engine) {
   }
 }
 
+std::string followed_satellite_text(const std::string& name, const tsatellite_record& r) {
+  if (!r.valid) return std::string(tr("  Ungültige Bahnelemente.", "  Invalid orbital Elements."));
+  const auto one = [](double v) { return point_to_comma(format_fixed_trimmed(1, v)); };
+  return name + " " + one(r.range) + " km " + std::string(tr(" Flughöhe: ", " Altitude: ")) + one(r.height) +
+         " km " + std::string(tr(" Breite: ", " Latitude: ")) + one(r.latitude) +
+         std::string(tr("° Länge ", "° Longitude ")) + one(r.longitude) + "°" +
+         std::string(r.illuminated ? tr(", beleuchtet ", ", illuminated ") : tr(", unbeleuchtet ", ", eclipsed "));
+}
+
+void tsatellites_component::status(const tengine& engine, tstatuszeile& line) const {
+  if (followed_ < 0 || static_cast<std::size_t>(followed_) >= table_.size()) return;
+  tstars* stars = tsky_chart_component::catalogue(engine);
+  if (!stars || static_cast<std::size_t>(followed_) >= stars->satellites().size()) return;
+  line.weitere.push_back({"satellite", followed_satellite_text(table_[static_cast<std::size_t>(followed_)].set.name,
+                                                               stars->satellites()[static_cast<std::size_t>(followed_)])});
+}
+
 bool tsatellites_component::open_file(tengine& engine, const std::filesystem::path& file) {
   const ttle_read r = table_.load(file);
   const std::string message = tle_read_message(r, file.string());
@@ -96,6 +115,7 @@ bool tsatellites_component::open_file(tengine& engine, const std::filesystem::pa
     return false;
   }
   if (!message.empty()) engine.messages().show(message, "Sidaro 3.0", tmessage_icon::warning);
+  followed_ = -1;
   tconfig_members& k = engine.config();
   k.tledateiname = table_.file_name();
   k.satellitenauswahl.fill(1);

@@ -44,12 +44,24 @@ class tsatellites_component final : public tcomponent {
   /// epoch lies within `satellitentage` days (`satellitenerlaubt`).
   bool allowed(const tengine& engine) const;
 
+  /// The satellite the status line follows (−1: none); a new file ends it.
+  void follow(int index) { followed_ = index; }
+  int followed() const { return followed_; }
+  /// The panel of the followed satellite: its name and where it is.
+  void status(const tengine& engine, tstatuszeile& line) const override;
+
  private:
   /// Reads the configured file without report; the built-in set when it
   /// gives none (and `tledateiname` becomes the data directory's "*.tle").
   void load_configured(tengine& engine);
   tsatellite_table table_;
+  int followed_ = -1;
 };
+
+/// The status text of a followed satellite: "  Ungültige Bahnelemente." /
+/// "  Invalid orbital Elements." for a record that is not valid, else the
+/// name, range, height, sub-satellite point and lighting.
+std::string followed_satellite_text(const std::string& name, const tsatellite_record& r);
 
 /// How the engine's instant and place observe satellites.
 tview_settings view_settings_of(const tzeitort& z, int satellitentage);

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "astro/language.h"
 #include "catalog/stars.h"
+#include "engine/status_line.h"
 #include "engine/tests/sky_engine_fixture.h"
 
 namespace sdro {
@@ -61,6 +63,31 @@ TEST_F(SatellitesChart, ShowsTheSatelliteOfAnOpenedFileAtItsPlace) {
   EXPECT_GE(r.x, 0);  // drawn: the pixel is kept for the mouse
   EXPECT_GE(r.y, 0);
   EXPECT_FALSE(sky_->catalogue()->satellites()[1].valid);
+
+  // Followed in the status line.
+  satellites().follow(0);
+  const LanguageScope english_texts(english);
+  const tstatuszeile line = sky_->engine().statuszeile();
+  ASSERT_EQ(line.weitere.size(), 1u);
+  EXPECT_EQ(line.weitere[0].text.rfind("ISS (ZARYA) ", 0), 0u) << line.weitere[0].text;
+  EXPECT_NE(line.weitere[0].text.find(" km  Altitude: "), std::string::npos);
+  EXPECT_NE(line.weitere[0].text.find(", eclipsed "), std::string::npos);
+  satellites().follow(-1);
+  EXPECT_TRUE(sky_->engine().statuszeile().weitere.empty());
+}
+
+TEST(FollowedSatellite, InvalidElementsAndTheFieldsOfAValidRecord) {
+  const LanguageScope german_texts(german);
+  EXPECT_EQ(followed_satellite_text("ISS", tsatellite_record{}), "  Ungültige Bahnelemente.");
+  tsatellite_record r;
+  r.valid = true;
+  r.illuminated = true;
+  r.range = 512.34;
+  r.height = 350.06;
+  r.latitude = 51.26;
+  r.longitude = -9.31;
+  EXPECT_EQ(followed_satellite_text("ISS", r),
+            "ISS 512,3 km  Flughöhe: 350,1 km  Breite: 51,3° Länge -9,3°, beleuchtet ");
 }
 
 TEST_F(SatellitesChart, ABadFileIsReportedAndChangesNothing) {

@@ -265,7 +265,7 @@ void TSatellitensuche::show_values() {
   }
   const tsatellite_record r = satellite_record_of(view_);
   const std::string text = std::string(sdro::tr("h: ", "Alt: ")) + comma(r.elevation) + "°  Az: " +
-                           comma(view_.look.azimuth) + "°  " + std::string(sdro::tr("Breite: ", "Latitude: ")) +
+                           comma(std::fmod(r.azimuth + (state_.azimuth_from_north ? 180.0 : 0.0), 360.0)) + "°  " + std::string(sdro::tr("Breite: ", "Latitude: ")) +
                            comma(r.latitude) + "°  " + std::string(sdro::tr("Länge: ", "Longitude: ")) +
                            comma(r.longitude) + "°  " + std::string(sdro::tr("Flughöhe: ", "Altitude: ")) +
                            comma(r.height) + " km  RD: " + comma(r.range) + " km";

@@ -2,6 +2,8 @@
 // place at a working instant, the time stepped back and forth, the search
 // for the next visible pass (with "S&uche abbrechen"), the track of a pass
 // for the chart, and OK to take the working instant into the chart.
+// `satzeitschritt` is the step of the two time-step buttons only; the
+// visibility search always steps 10 s, so that no pass is stepped over.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -34,6 +36,7 @@ struct tsatellite_dialog_state {
   tspurliste track;          ///< the track computed ("Sp&ur zeichnen")
   int found = -1;            ///< the satellite whose visibility was found (`selektiert`)
   bool follow = true;        ///< "&Verfolgen"
+  bool azimuth_from_north = false;  ///< azimuths shown from north (else from south)
 };
 
 class TSatellitensuche : public QDialog {
@@ -59,6 +62,7 @@ class TSatellitensuche : public QDialog {
   void cancel_search();
   void compute_track();
   QLabel* message() const { return message_; }
+  QLabel* values() const { return values_; }
 
  private:
   void compute();

@@ -49,6 +49,7 @@ void show_satellite(TKyr5Main& w) {
   s.satbahnpunkte = k.satbahnpunkte;
   s.satellitentage = k.satellitentage;
   s.satellitensonnenhoehe = k.satellitensonnenhoehe;
+  s.azimuth_from_north = e.settings().azimut == azimutNord;
   const auto saved = k.satellitenauswahl;
   TSatellitensuche d(c->table(), s, &w);
   if (d.exec() != QDialog::Accepted) return;
@@ -57,6 +58,8 @@ void show_satellite(TKyr5Main& w) {
   k.satzeitschritt = r.satzeitschritt;
   k.satbahnradec = r.satbahnradec;
   k.satellitenauswahl = saved;
+  // The status line follows the satellite while "&Verfolgen" is checked.
+  c->follow(r.follow ? r.satindex : -1);
   if (r.found >= 0 && static_cast<std::size_t>(r.found) < k.satellitenauswahl.size())
     k.satellitenauswahl[static_cast<std::size_t>(r.found)] = 1;
   if (r.satindex >= 0 && static_cast<std::size_t>(r.satindex) < k.satellitenauswahl.size())

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/dialogs/satellites/satellite_chooser.h"
 #include "app/dialogs/satellites/satellite_dialog.h"
 #include "astro/calendar.h"
@@ -63,6 +66,21 @@ TEST_F(SatelliteDialogs, TheSearchStopsAtTheVisibleInstantAndSkipsThePassInProgr
   d.find_visibility();
   EXPECT_GT(jd_from_mjd(d.working().mjd) - found, 40.0 / 1440.0);
   EXPECT_TRUE(visible(d.view(), 90.0));
+}
+
+TEST_F(SatelliteDialogs, ShowsTheAzimuthFromTheChosenOrigin) {
+  for (bool north : {false, true}) {
+    state_.azimuth_from_north = north;
+    TSatellitensuche d(table_, state_);
+    d.find_visibility();
+    const double az = north ? d.view().look.azimuth : std::fmod(d.view().look.azimuth + 180.0, 360.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "Az: %.1f", az);
+    std::string expected = text;
+    expected[expected.find('.')] = ',';
+    EXPECT_NE(d.values()->text().toStdString().find(expected), std::string::npos)
+        << d.values()->text().toStdString() << " / " << expected;
+  }
 }
 
 TEST_F(SatelliteDialogs, ASearchWithoutAFindReturnsToItsStart) {
