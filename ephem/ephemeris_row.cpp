@@ -15,6 +15,7 @@
 #include "astro/sidereal.h"
 #include "astro/topocentric.h"
 #include "ephem/body_positions.h"
+#include "ephem/ephemeris_cache.h"
 #include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 
@@ -24,13 +25,30 @@ namespace {
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
 
+/// The table's cache of the selection in use (a table samples one body at
+/// many instants); a new selection starts a new cache.
+tephemeris_cache& table_cache(const ttheoriewahl& sel) {
+  thread_local std::optional<tephemeris_cache> cache;
+  thread_local ttheoriewahl cached_selection;
+  if (!cache || !(cached_selection == sel)) {
+    cache.emplace(sel);
+    cached_selection = sel;
+  }
+  return *cache;
+}
+
 /// The geocentric apparent α, δ and distance as the chart has them: the Sun
 /// by sun_apparent, the planets and the Moon by body_apparent (nutation and
-/// aberration on). Distance in AU (the Moon's in Earth radii).
+/// aberration on), their positions from the table's cache. Distance in AU
+/// (the Moon's in Earth radii).
 tapparentplace geocentric_place(tkoerper body, const ttheoriewahl& sel, double t) {
-  if (body == sonne) return sun_apparent(sel, kChartPrecision, t);
-  const tplanetposition sun = sun_geocentric(sel, kChartPrecision, t);
-  const tbodyposition p = body_apparent(body, sel, kChartPrecision, t, sun, true);
+  tephemeris_cache& cache = table_cache(sel);
+  if (body == sonne) return apparent_from_ecliptic(cache.sun(t - kLightTimeAuDays / kDaysPerCentury).position, t);
+  const tplanetposition sun = cache.sun(t);
+  const tbodyposition p =
+      body == mond ? moon_apparent_from(cache.moon(t), t, sun, true)
+                   : planet_apparent_from(body, sel, kChartPrecision, t,
+                                          cache.planet(planet_number_of_body(body), t), sun, true);
   return {p.ra, p.dec, p.distance};
 }
 

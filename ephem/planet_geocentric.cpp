@@ -4,10 +4,19 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/light_deflection.h"
 #include "ephem/approximate_rates.h"
 
 namespace sdro {
 namespace {
+
+/// The Sun's light deflection, added to the apparent vector: the bending of
+/// the astrometric direction by the Sun's gravity as seen from the Earth's
+/// centre (the Sun itself, with no heliocentric vector, is left alone).
+void add_light_deflection(tgeocentric& g, const tplanetposition& sun) {
+  const tvektor bent = deflect_body_by_sun(g.astrometric, g.heliocentric_retarded, -1.0 * sun.position);
+  g.apparent = g.apparent + (bent - g.astrometric);
+}
 
 /// Light time iterated with the planet recomputed at the retarded time
 /// (theories that supply velocities).
@@ -34,6 +43,7 @@ tgeocentric with_light_time_iteration(tplanetnummer n, const ttheoriewahl& sel, 
   g.distance = delta;
   // The observer's motion over the light time, taken as in the rates method.
   g.apparent = with_aberration ? geo - (delta * kApproxLightTimeAuDays) * sun.velocity : geo;
+  if (with_aberration) add_light_deflection(g, sun);
   return g;
 }
 
@@ -56,6 +66,7 @@ tgeocentric with_rates(tplanetnummer n, double t, bool with_aberration, const tp
   g.heliocentric_retarded = helio - tau * v_planet;
   g.planet_velocity = v_planet;
   g.distance = delta;
+  if (with_aberration) add_light_deflection(g, sun);
   return g;
 }
 
