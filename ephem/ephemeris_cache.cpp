@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "astro/chebyshev.h"
@@ -146,6 +147,33 @@ tplanetposition tephemeris_cache::position_of(const std::array<double, 6>& v) {
   p.has_velocity = v[3] != 0.0 || v[4] != 0.0 || v[5] != 0.0;
   set_polar_from_position(p);
   return p;
+}
+
+tephemeris_cache& shared_ephemeris_cache(const ttheoriewahl& selection) {
+  thread_local std::optional<tephemeris_cache> cache;
+  thread_local ttheoriewahl cached_selection;
+  if (!cache || !(cached_selection == selection)) {
+    cache.emplace(selection);
+    cached_selection = selection;
+  }
+  return *cache;
+}
+
+tapparentplace sun_apparent(tephemeris_cache& cache, double t) {
+  return apparent_from_ecliptic(cache.sun(t - kLightTimeAuDays / kDaysPerCentury).position, t);
+}
+
+tapparentplace moon_apparent(tephemeris_cache& cache, double t) {
+  const tmoonposition m = cache.moon(t);
+  return apparent_from_ecliptic(polar_to_cartesian(m.lambda, m.beta, m.distance), t);
+}
+
+tbodyposition body_apparent(tephemeris_cache& cache, tkoerper body, double t) {
+  const tplanetposition sun = cache.sun(t);
+  if (body == mond) return moon_apparent_from(cache.moon(t), t, sun, true);
+  const tplanetposition heliocentric =
+      body > sonne && body <= pluto ? cache.planet(planet_number_of_body(body), t) : tplanetposition{};
+  return planet_apparent_from(body, cache.selection(), kFullSeries, t, heliocentric, sun, true);
 }
 
 }  // namespace sdro

@@ -16,8 +16,10 @@
 #include <unordered_map>
 
 #include "astro/bodies.h"
+#include "ephem/body_positions.h"
 #include "ephem/moon_series.h"
 #include "ephem/planet_theory.h"
+#include "ephem/sun_moon.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
@@ -33,6 +35,7 @@ void set_ephemeris_cache_enabled(bool on);
 class tephemeris_cache {
  public:
   explicit tephemeris_cache(const ttheoriewahl& selection);
+  const ttheoriewahl& selection() const { return selection_; }
 
   /// As planet_heliocentric(n, selection, -1, t).
   tplanetposition planet(tplanetnummer n, double t);
@@ -42,7 +45,7 @@ class tephemeris_cache {
   tmoonposition moon(double t);
 
   /// Largest number of segments kept per body; older ones are dropped.
-  static constexpr std::size_t kMaxSegments = 4096;
+  static constexpr std::size_t kMaxSegments = 512;
   /// Most coefficients per coordinate.
   static constexpr int kMaxCoefficients = 24;
 
@@ -64,5 +67,16 @@ class tephemeris_cache {
   ttheoriewahl selection_;
   std::array<std::unordered_map<long, tsegment>, 11> segments_;
 };
+
+/// The cache of the thread for a selection (one at a time: a new selection
+/// starts it afresh), for the tables and searches that sample bodies densely.
+tephemeris_cache& shared_ephemeris_cache(const ttheoriewahl& selection);
+
+/// sun_apparent and moon_apparent (ephem/sun_moon.h) from a cache.
+tapparentplace sun_apparent(tephemeris_cache& cache, double t);
+tapparentplace moon_apparent(tephemeris_cache& cache, double t);
+/// body_apparent (ephem/body_positions.h) with nutation and aberration, the
+/// positions from a cache.
+tbodyposition body_apparent(tephemeris_cache& cache, tkoerper body, double t);
 
 }  // namespace sdro

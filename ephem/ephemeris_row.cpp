@@ -25,30 +25,14 @@ namespace {
 /// The precision the chart passes to the theories.
 constexpr int kChartPrecision = -1;
 
-/// The table's cache of the selection in use (a table samples one body at
-/// many instants); a new selection starts a new cache.
-tephemeris_cache& table_cache(const ttheoriewahl& sel) {
-  thread_local std::optional<tephemeris_cache> cache;
-  thread_local ttheoriewahl cached_selection;
-  if (!cache || !(cached_selection == sel)) {
-    cache.emplace(sel);
-    cached_selection = sel;
-  }
-  return *cache;
-}
-
 /// The geocentric apparent α, δ and distance as the chart has them: the Sun
 /// by sun_apparent, the planets and the Moon by body_apparent (nutation and
 /// aberration on), their positions from the table's cache. Distance in AU
 /// (the Moon's in Earth radii).
 tapparentplace geocentric_place(tkoerper body, const ttheoriewahl& sel, double t) {
-  tephemeris_cache& cache = table_cache(sel);
-  if (body == sonne) return apparent_from_ecliptic(cache.sun(t - kLightTimeAuDays / kDaysPerCentury).position, t);
-  const tplanetposition sun = cache.sun(t);
-  const tbodyposition p =
-      body == mond ? moon_apparent_from(cache.moon(t), t, sun, true)
-                   : planet_apparent_from(body, sel, kChartPrecision, t,
-                                          cache.planet(planet_number_of_body(body), t), sun, true);
+  tephemeris_cache& cache = shared_ephemeris_cache(sel);
+  if (body == sonne) return sun_apparent(cache, t);
+  const tbodyposition p = body_apparent(cache, body, t);
   return {p.ra, p.dec, p.distance};
 }
 
