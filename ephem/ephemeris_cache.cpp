@@ -38,14 +38,14 @@ struct tgranule {
 };
 constexpr tgranule kGranules[10] = {
     {32.0, 8},   // 0 unused
-    {16.0, 20},  // 1 Mercury
-    {16.0, 16},  // 2 Venus
-    {16.0, 24},  // 3 the Sun
-    {16.0, 14},  // 4 Mars
-    {32.0, 12},  // 5 Jupiter
-    {32.0, 12},  // 6 Saturn
-    {32.0, 12},  // 7 Uranus
-    {32.0, 12},  // 8 Neptune
+    {32.0, 32},  // 1 Mercury
+    {32.0, 24},  // 2 Venus
+    {64.0, 64},  // 3 the Sun
+    {32.0, 20},  // 4 Mars
+    {64.0, 16},  // 5 Jupiter
+    {64.0, 16},  // 6 Saturn
+    {64.0, 14},  // 7 Uranus
+    {64.0, 14},  // 8 Neptune
     {64.0, 10},  // 9 Pluto
 };
 constexpr tgranule kMoonGranule{4.0, 14};
@@ -87,12 +87,13 @@ tephemeris_cache::tsegment tephemeris_cache::fit(int slot, long index) const {
     velocity = velocity || f[j][3] != 0.0 || f[j][4] != 0.0 || f[j][5] != 0.0;
   }
   s.coordinates = velocity ? 6 : 3;
+  s.c.assign(static_cast<std::size_t>(s.coordinates * n), 0.0);
   for (int k = 0; k < n; ++k) {
     for (int j = 0; j < n; ++j) {
       const double c = std::cos(k * theta[j]);
-      for (int i = 0; i < s.coordinates; ++i) s.c[i][k] += f[j][i] * c;
+      for (int i = 0; i < s.coordinates; ++i) s.c[i * n + k] += f[j][i] * c;
     }
-    for (int i = 0; i < s.coordinates; ++i) s.c[i][k] *= 2.0 / n;
+    for (int i = 0; i < s.coordinates; ++i) s.c[i * n + k] *= 2.0 / n;
   }
   return s;
 }
@@ -108,7 +109,7 @@ const tephemeris_cache::tsegment& tephemeris_cache::segment(int slot, long index
 namespace {
 
 double at(const tephemeris_cache::tsegment& s, int coordinate, double u) {
-  return chebyshev_value(std::span<const double>(s.c[coordinate].data(), s.count), -1.0, 1.0, u);
+  return chebyshev_value(std::span<const double>(s.c.data() + coordinate * s.count, s.count), -1.0, 1.0, u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "astro/bodies.h"
 #include "ephem/body_positions.h"
@@ -47,12 +48,12 @@ class tephemeris_cache {
   /// Largest number of segments kept per body; older ones are dropped.
   static constexpr std::size_t kMaxSegments = 512;
   /// Most coefficients per coordinate.
-  static constexpr int kMaxCoefficients = 24;
+  static constexpr int kMaxCoefficients = 64;
 
   struct tsegment {
-    int count = 0;  ///< coefficients per coordinate
+    int count = 0;        ///< coefficients per coordinate
     int coordinates = 3;  ///< 3: position; 6: position and velocity
-    std::array<std::array<double, kMaxCoefficients>, 6> c{};
+    std::vector<double> c;  ///< coordinate i's coefficients from c[i * count]
   };
 
  private:

@@ -28,9 +28,21 @@ tgeocentric with_light_time_iteration(tplanetnummer n, const ttheoriewahl& sel, 
   tvektor geo = p.position + sun.position;
   double delta = length(geo);
   double previous = t;
+  // The theory is evaluated once, at the first retarded time; the later
+  // steps change that time by some 1e-4 of the light time, over which the
+  // first-order step along the velocity is exact to 1e-12 AU.
+  tplanetposition evaluated = p;
+  double evaluated_at = t;
   for (int k = 0; k < kMaxLightTimeIterations; ++k) {
     const double retarded = t - delta / kLightSpeedAuPerDay / kDaysPerCentury;
-    if (n != pn_erde) p = planet_heliocentric(n, sel, precision, retarded);
+    if (n != pn_erde && k == 0) {
+      evaluated = planet_heliocentric(n, sel, precision, retarded);
+      evaluated_at = retarded;
+    }
+    if (n != pn_erde) {
+      p = evaluated;
+      p.position = evaluated.position + ((retarded - evaluated_at) * kDaysPerCentury) * evaluated.velocity;
+    }
     geo = p.position + sun.position;
     delta = length(geo);
     g.iterations = k + 1;
