@@ -38,10 +38,10 @@ struct tgranule {
 };
 constexpr tgranule kGranules[10] = {
     {32.0, 8},   // 0 unused
-    {32.0, 32},  // 1 Mercury
-    {32.0, 24},  // 2 Venus
-    {64.0, 64},  // 3 the Sun
-    {32.0, 20},  // 4 Mars
+    {64.0, 52},  // 1 Mercury
+    {64.0, 40},  // 2 Venus
+    {128.0, 100},  // 3 the Sun
+    {64.0, 32},  // 4 Mars
     {64.0, 16},  // 5 Jupiter
     {64.0, 16},  // 6 Saturn
     {64.0, 14},  // 7 Uranus

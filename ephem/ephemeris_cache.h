@@ -48,7 +48,7 @@ class tephemeris_cache {
   /// Largest number of segments kept per body; older ones are dropped.
   static constexpr std::size_t kMaxSegments = 512;
   /// Most coefficients per coordinate.
-  static constexpr int kMaxCoefficients = 64;
+  static constexpr int kMaxCoefficients = 100;
 
   struct tsegment {
     int count = 0;        ///< coefficients per coordinate
