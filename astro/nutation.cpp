@@ -55,7 +55,7 @@ tnutation nutation(double t) {
   double deps = 0.0;
   // The terms a block at a time through the vectorised cosine and sine.
   constexpr std::size_t kBlock = theory::kCosineBlock;
-  double argument[kBlock], c[kBlock], s[kBlock];
+  double argument[kBlock] = {}, c[kBlock] = {}, s[kBlock] = {};
   const std::size_t count = std::size(nutation_data::kTerms);
   for (std::size_t first = 0; first < count; first += kBlock) {
     const std::size_t n = std::min(kBlock, count - first);

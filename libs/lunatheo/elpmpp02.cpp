@@ -36,7 +36,7 @@ double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude) {
     const ElpSeries& s = c.powers[k];
     const std::size_t n = kept_terms(s, min_amplitude);
     double sum = 0.0;
-    double arg[theory::kCosineBlock], sn[theory::kCosineBlock];
+    double arg[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
     for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
       const ElpTerm* t = s.terms + first;
       const std::size_t m = std::min(theory::kCosineBlock, n - first);

@@ -20,7 +20,7 @@ struct Sum {
 Sum sum_series(const Series& series, double tau, double min_amplitude, bool with_rate) {
   const std::size_t n = kept_terms(series, min_amplitude);
   Sum s{0.0, 0.0};
-  double arg[theory::kCosineBlock], c[theory::kCosineBlock], sn[theory::kCosineBlock];
+  double arg[theory::kCosineBlock] = {}, c[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
   for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
     const Term* t = series.terms + first;
     const std::size_t m = std::min(theory::kCosineBlock, n - first);
