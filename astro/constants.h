@@ -102,6 +102,10 @@ inline constexpr double kSunRadiusKm = 696000.0;
 inline constexpr double kGauss = 0.01720209895;
 /// The Sun's semi-diameter at 1 AU in degrees (961.18″, 16′01″).
 inline constexpr double kSunSemiDiameter = 0.26699444;
+/// The Sun's Schwarzschild radius 2GM/c² in AU (1.97412574336e-8; from
+/// the heliocentric gravitational constant 1.32712440041e20 m³/s², IAU 2009
+/// system), the scale of the light deflection by the Sun.
+inline constexpr double kSunSchwarzschildRadiusAu = 1.97412574336e-8;
 /// The Moon's semi-diameter in degrees times its distance in Earth radii:
 /// the semi-diameter is this divided by the distance (0.2590° at 60.27).
 inline constexpr double kMoonSemiDiameterEarthRadii = 15.61247778;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/nutation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "astro/angles.h"
 #include "astro/nutation_iau1980_table.h"
 #include "astro/obliquity.h"
+#include "libs/common/cosine_kernel.h"
 
 namespace sdro {
 
@@ -42,17 +45,35 @@ void rotate_first_order(tvektor& v, double dpsi_cos_eps, double dpsi_sin_eps, do
 }  // namespace
 
 tnutation nutation(double t) {
+  // The reductions of one place ask for the nutation of one instant several
+  // times (ecliptic, equator, sidereal time): the last one is kept.
+  thread_local double last_t = std::nan("");
+  thread_local tnutation last{};
+  if (t == last_t) return last;
   const tfundamental_arguments a = fundamental_arguments(t);
   double dpsi = 0.0;
   double deps = 0.0;
-  for (const auto& term : nutation_data::kTerms) {
-    const double argument =
-        (term.d * a.d + term.m * a.m + term.mp * a.mp + term.f * a.f + term.om * a.om) * kDegToRad;
-    dpsi += (term.psi + term.psi_t * t) * std::sin(argument);
-    deps += (term.eps + term.eps_t * t) * std::cos(argument);
+  // The terms a block at a time through the vectorised cosine and sine.
+  constexpr std::size_t kBlock = theory::kCosineBlock;
+  double argument[kBlock] = {}, c[kBlock] = {}, s[kBlock] = {};
+  const std::size_t count = std::size(nutation_data::kTerms);
+  for (std::size_t first = 0; first < count; first += kBlock) {
+    const std::size_t n = std::min(kBlock, count - first);
+    const auto* terms = &nutation_data::kTerms[first];
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& term = terms[i];
+      argument[i] = (term.d * a.d + term.m * a.m + term.mp * a.mp + term.f * a.f + term.om * a.om) * kDegToRad;
+    }
+    theory::cosines_sines(argument, c, s, n);
+    for (std::size_t i = 0; i < n; ++i) {
+      dpsi += (terms[i].psi + terms[i].psi_t * t) * s[i];
+      deps += (terms[i].eps + terms[i].eps_t * t) * c[i];
+    }
   }
   // The table is in units of 0.0001″.
-  return {dpsi * 1e-4 * kArcsecToRad, deps * 1e-4 * kArcsecToRad};
+  last = {dpsi * 1e-4 * kArcsecToRad, deps * 1e-4 * kArcsecToRad};
+  last_t = t;
+  return last;
 }
 
 tnutation nutation_degrees(double t) {

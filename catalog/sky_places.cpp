@@ -5,6 +5,7 @@
 
 #include "astro/aberration.h"
 #include "astro/angles.h"
+#include "astro/light_deflection.h"
 #include "astro/nutation.h"
 #include "astro/refraction.h"
 
@@ -78,12 +79,17 @@ tapparent_transform apparent_transform(const tzeitort& z, bool useaberrat) {
   const tvektor at_x = aberrated(0.0, z);
   const tvektor at_y = aberrated(90.0, z);
   t.aberration = {at_y.x / at_y.y, at_x.y / at_x.x, at_x.z / at_x.x};
+  // The Earth opposite the Sun's true longitude at 1 AU: the light
+  // deflection scales with 1/R, so the Earth's eccentricity changes it by
+  // 1.7 % at most (0.03" at the Sun's limb).
+  t.observer = {-z.cos_aberration_sun, -z.sin_aberration_sun * z.cos_obliquity,
+                -z.sin_aberration_sun * z.sin_obliquity};
   return t;
 }
 
 tvektor apparent_direction(const tvektor& mean, const tapparent_transform& transform) {
   if (!transform.active) return mean;
-  const tvektor u = transformed(transform.nutation, mean);
+  const tvektor u = deflect_star_by_sun(transformed(transform.nutation, mean), transform.observer);
   const tvektor& v = transform.aberration;
   return u + v - dot(v, u) * u;
 }

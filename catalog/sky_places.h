@@ -48,6 +48,7 @@ struct tapparent_transform {
   bool active = false;        ///< false: the apparent place is the mean place
   tdrehmatrix nutation;       ///< mean → true equator and equinox of date (first order)
   tvektor aberration;         ///< V of the first-order annual aberration (radians)
+  tvektor observer;           ///< the Earth from the Sun, equator of date, AU (light deflection)
 };
 
 /// The transform of an up-to-date instant record; inactive without useaberrat.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "astro/bodies.h"
+#include "ephem/moon_series.h"
 #include "ephem/planet_geocentric.h"
 #include "ephem/planet_theory.h"
 #include "ephem/theory_selection.h"
@@ -29,5 +30,14 @@ struct tbodyposition {
 /// and nutation; the Moon always gets nutation.
 tbodyposition body_apparent(tkoerper body, const ttheoriewahl& selection, int precision, double t,
                             const tplanetposition& sun, bool nutation_and_aberration);
+
+/// The same from positions already computed (by the theory or a cache): the
+/// planet's heliocentric position at t (ignored for the Sun) …
+tbodyposition planet_apparent_from(tkoerper body, const ttheoriewahl& selection, int precision, double t,
+                                   const tplanetposition& heliocentric, const tplanetposition& sun,
+                                   bool nutation_and_aberration);
+/// … or the Moon's geocentric place at t.
+tbodyposition moon_apparent_from(const tmoonposition& moon, double t, const tplanetposition& sun,
+                                 bool nutation_and_aberration);
 
 }  // namespace sdro

@@ -15,6 +15,7 @@
 #include "astro/sidereal.h"
 #include "astro/topocentric.h"
 #include "ephem/body_positions.h"
+#include "ephem/ephemeris_cache.h"
 #include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 
@@ -26,11 +27,12 @@ constexpr int kChartPrecision = -1;
 
 /// The geocentric apparent α, δ and distance as the chart has them: the Sun
 /// by sun_apparent, the planets and the Moon by body_apparent (nutation and
-/// aberration on). Distance in AU (the Moon's in Earth radii).
+/// aberration on), their positions from the table's cache. Distance in AU
+/// (the Moon's in Earth radii).
 tapparentplace geocentric_place(tkoerper body, const ttheoriewahl& sel, double t) {
-  if (body == sonne) return sun_apparent(sel, kChartPrecision, t);
-  const tplanetposition sun = sun_geocentric(sel, kChartPrecision, t);
-  const tbodyposition p = body_apparent(body, sel, kChartPrecision, t, sun, true);
+  tephemeris_cache& cache = shared_ephemeris_cache(sel);
+  if (body == sonne) return sun_apparent(cache, t);
+  const tbodyposition p = body_apparent(cache, body, t);
   return {p.ra, p.dec, p.distance};
 }
 

@@ -4,10 +4,19 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/light_deflection.h"
 #include "ephem/approximate_rates.h"
 
 namespace sdro {
 namespace {
+
+/// The Sun's light deflection, added to the apparent vector: the bending of
+/// the astrometric direction by the Sun's gravity as seen from the Earth's
+/// centre (the Sun itself, with no heliocentric vector, is left alone).
+void add_light_deflection(tgeocentric& g, const tplanetposition& sun) {
+  const tvektor bent = deflect_body_by_sun(g.astrometric, g.heliocentric_retarded, -1.0 * sun.position);
+  g.apparent = g.apparent + (bent - g.astrometric);
+}
 
 /// Light time iterated with the planet recomputed at the retarded time
 /// (theories that supply velocities).
@@ -19,9 +28,21 @@ tgeocentric with_light_time_iteration(tplanetnummer n, const ttheoriewahl& sel, 
   tvektor geo = p.position + sun.position;
   double delta = length(geo);
   double previous = t;
+  // The theory is evaluated once, at the first retarded time; the later
+  // steps change that time by some 1e-4 of the light time, over which the
+  // first-order step along the velocity is exact to 1e-12 AU.
+  tplanetposition evaluated = p;
+  double evaluated_at = t;
   for (int k = 0; k < kMaxLightTimeIterations; ++k) {
     const double retarded = t - delta / kLightSpeedAuPerDay / kDaysPerCentury;
-    if (n != pn_erde) p = planet_heliocentric(n, sel, precision, retarded);
+    if (n != pn_erde && k == 0) {
+      evaluated = planet_heliocentric(n, sel, precision, retarded);
+      evaluated_at = retarded;
+    }
+    if (n != pn_erde) {
+      p = evaluated;
+      p.position = evaluated.position + ((retarded - evaluated_at) * kDaysPerCentury) * evaluated.velocity;
+    }
     geo = p.position + sun.position;
     delta = length(geo);
     g.iterations = k + 1;
@@ -34,6 +55,7 @@ tgeocentric with_light_time_iteration(tplanetnummer n, const ttheoriewahl& sel, 
   g.distance = delta;
   // The observer's motion over the light time, taken as in the rates method.
   g.apparent = with_aberration ? geo - (delta * kApproxLightTimeAuDays) * sun.velocity : geo;
+  if (with_aberration) add_light_deflection(g, sun);
   return g;
 }
 
@@ -56,6 +78,7 @@ tgeocentric with_rates(tplanetnummer n, double t, bool with_aberration, const tp
   g.heliocentric_retarded = helio - tau * v_planet;
   g.planet_velocity = v_planet;
   g.distance = delta;
+  if (with_aberration) add_light_deflection(g, sun);
   return g;
 }
 

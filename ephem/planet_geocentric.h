@@ -19,7 +19,7 @@ inline constexpr int kMaxLightTimeIterations = 8;
 /// Result of the geocentric reduction; vectors in AU, mean ecliptic and
 /// equinox of date.
 struct tgeocentric {
-  tvektor apparent;               ///< light time and (with aberration) the observer's motion
+  tvektor apparent;               ///< light time and (with aberration) the observer's motion and the Sun's light deflection
   tvektor astrometric;            ///< light time only
   tvektor heliocentric_retarded;  ///< the planet at the retarded time (method with velocities)
   tvektor planet_velocity;        ///< AU per day
@@ -32,7 +32,8 @@ struct tgeocentric {
 /// n = 3) and `sun` the geocentric Sun at t (sun_geocentric). With VSOP87 C
 /// (velocities supplied) the light time is iterated with the planet
 /// recomputed at the retarded time; otherwise the approximate rates give the
-/// velocities. with_aberration adds the observer's motion to `apparent`.
+/// velocities. with_aberration adds the observer's motion and the Sun's
+/// light deflection to `apparent`.
 tgeocentric planet_geocentric(tplanetnummer planetnummer, const ttheoriewahl& selection, int precision,
                               double t, bool with_aberration, const tplanetposition& planet,
                               const tplanetposition& sun);

@@ -14,6 +14,7 @@
 #include "astro/sidereal.h"
 #include "astro/zeitort.h"
 #include "ephem/body_positions.h"
+#include "ephem/ephemeris_cache.h"
 #include "ephem/sun_moon.h"
 
 namespace sdro {
@@ -215,16 +216,18 @@ std::array<RiseSetResult, 5> RiseSetSunMoon(const ttheoriewahl& selection, const
   last = std::min(last, 5);
   if (first > last) return out;
   const double jd0 = local_day_start(c);
+  // The search samples Sun and Moon many times a day: from the cache.
+  tephemeris_cache& cache = shared_ephemeris_cache(selection);
   if (first == rs_moon) {
     const tday moon(c, [&](double t) {
-      const tapparentplace p = moon_apparent(selection, -1, dynamical_centuries_at(jd0, t, c.delta_t));
+      const tapparentplace p = moon_apparent(cache, dynamical_centuries_at(jd0, t, c.delta_t));
       return tplace{p.ra, p.dec, p.distance};
     }, true);
     out[0] = scan(moon, {kMoonRiseAltitude, false, 1.0});
   }
   if (last < rs_sun) return out;
   const tday sun(c, [&](double t) {
-    const tapparentplace p = sun_apparent(selection, -1, dynamical_centuries_at(jd0, t, c.delta_t));
+    const tapparentplace p = sun_apparent(cache, dynamical_centuries_at(jd0, t, c.delta_t));
     return tplace{p.ra, p.dec, p.distance};
   }, false);
   for (int kind = std::max(first, 2); kind <= last; ++kind) {
@@ -243,7 +246,7 @@ RiseSetResult RiseSetPlanet(const treference_altitudes& reference, const ttheori
   const double jd0 = local_day_start(c);
   const auto apparent = [&](double day) {
     const double t = dynamical_centuries_at(jd0, 24.0 * day, c.delta_t);
-    return body_apparent(body, selection, -1, t, sun_geocentric(selection, -1, t), true);
+    return body_apparent(shared_ephemeris_cache(selection), body, t);
   };
   const tbodyposition start = apparent(0.0), end = apparent(1.0);
   // The right ascension moves by less than 180° a day: a larger step is a wrap through 0h.

@@ -10,6 +10,7 @@
 #include "astro/aberration.h"
 #include "astro/angles.h"
 #include "astro/horizontal.h"
+#include "astro/light_deflection.h"
 #include "astro/nutation.h"
 #include "catalog/tests/catalog_files.h"
 #include "testing/separation.h"
@@ -36,6 +37,11 @@ TEST(SkyPlaces, ApparentPlaceEqualsNutationThenAberrationOfAstro) {
     for_grid([&](const tequatorial& mean) {
       tequatorial expected = mean;
       nutate_ra_dec(expected.ra, expected.dec, z.dpsi_cos_obliquity, z.dpsi_sin_obliquity, z.nutation_obliquity);
+      // The Sun's light deflection, the Earth 1 AU from the Sun.
+      const tvektor earth = -1.0 * polar_to_cartesian(z.aberration_sun_longitude, 0.0, 1.0);
+      const tvektor observer{earth.x, earth.y * z.cos_obliquity, earth.y * z.sin_obliquity};
+      const tvektor bent = deflect_star_by_sun(polar_to_cartesian(expected.ra, expected.dec, 1.0), observer);
+      cartesian_to_angles(bent, expected.ra, expected.dec);
       annual_aberration_prepared(expected.ra, expected.dec, z.cos_aberration_sun, z.sin_aberration_sun,
                                  z.cos_obliquity, z.sin_obliquity);
       EXPECT_LT(separation_arcsec(apparent_place(mean, t), expected), 1e-4) << mean.ra << " " << mean.dec;

@@ -106,8 +106,13 @@ void model_apparent(double mean[3], const ttt& tt, double p[3]) {
   const double eps = eraObl80(tt.d1, tt.d2);
   eraNumat(eps, dpsi, deps, rn);
   eraRxp(rn, mean, pt);
-  // The velocity (in units of c) of an Earth on a circular orbit, 90° behind the Sun.
+  // The Sun's light deflection for an Earth 1 AU from the Sun, opposite it.
   const double sun = sun_longitude(tt);
+  double earth[3] = {-std::cos(sun), -std::sin(sun) * std::cos(eps), -std::sin(sun) * std::sin(eps)};
+  double bent[3];
+  eraLdsun(pt, earth, 1.0, bent);
+  eraCp(bent, pt);
+  // The velocity (in units of c) of an Earth on a circular orbit, 90° behind the Sun.
   v[0] = kKappa * std::sin(sun);
   v[1] = -kKappa * std::cos(sun) * std::cos(eps);
   v[2] = -kKappa * std::cos(sun) * std::sin(eps);

@@ -158,5 +158,30 @@ TEST(LibraryAccuracy, MoonDistanceOwnSeriesAndPyEphemAgainstTheLunarLibrary) {
   EXPECT_LT(pyephem_vs_elp, 0.5);
 }
 
+// Mercury to Saturn 0.3 to 3 degrees from the Sun's centre, where the Sun
+// bends their light by 0.1" to 1.6": within 1" of full VSOP87 reduced by
+// ERFA with eraLd, and where the bending exceeds 0.5" within a third of
+// it (so the bending is there and points the right way).
+TEST(LibraryAccuracy, PlanetsNearTheSunWithTheLightDeflection) {
+  const auto ref = testing::fixture("near_sun_places_erfa.csv");
+  ASSERT_GT(ref.size(), 50u);
+  for (const std::uint8_t theory : {theorie_vsop87d, theorie_vsop87c}) {
+    ttheoriewahl sel;
+    if (!libraries(sel, theory)) GTEST_SKIP() << "theory libraries are placeholders";
+    double worst = 0.0, worst_share = 0.0;
+    for (std::size_t i = 0; i < ref.size(); ++i) {
+      const tbodyposition p = chart_place(bodies().at(ref.text(i, "body")), sel, centuries(ref.num(i, "jd_tt")));
+      const double off = separation_arcsec(p.ra, p.dec, ref.num(i, "ra_deg"), ref.num(i, "dec_deg"));
+      worst = std::max(worst, off);
+      const double bend = ref.num(i, "deflection_arcsec");
+      if (bend > 0.5) worst_share = std::max(worst_share, off / bend);
+      EXPECT_LT(off, 1.0) << ref.text(i, "body") << " " << ref.text(i, "jd_tt");
+    }
+    std::printf("theory %d near the Sun: worst %.3f\", worst share of the bending %.2f\n", theory, worst,
+                worst_share);
+    EXPECT_LT(worst_share, 0.34);
+  }
+}
+
 }  // namespace
 }  // namespace sdro

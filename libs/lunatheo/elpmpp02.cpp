@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "libs/common/cosine_kernel.h"
 #include "libs/common/theory_precision.h"
 #include "libs/lunatheo/elpmpp02_tables.h"
 
@@ -35,7 +36,14 @@ double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude) {
     const ElpSeries& s = c.powers[k];
     const std::size_t n = kept_terms(s, min_amplitude);
     double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i) sum += s.terms[i].amplitude * std::sin(quartic(s.terms[i].argument, T));
+    double arg[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
+    for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
+      const ElpTerm* t = s.terms + first;
+      const std::size_t m = std::min(theory::kCosineBlock, n - first);
+      for (std::size_t i = 0; i < m; ++i) arg[i] = quartic(t[i].argument, T);
+      theory::sines(arg, sn, m);
+      for (std::size_t i = 0; i < m; ++i) sum += t[i].amplitude * sn[i];
+    }
     total = total * T + sum;
   }
   return total;

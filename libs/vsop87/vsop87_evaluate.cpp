@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libs/common/cosine_kernel.h"
 #include "libs/common/theory_precision.h"
 
 namespace sdro::vsop87 {
@@ -14,15 +15,26 @@ struct Sum {
   double rate;
 };
 
-// Sum of A cos(B + C tau) over the kept terms, and its derivative in tau.
+// Sum of A cos(B + C tau) over the kept terms, and its derivative in tau,
+// a block of terms at a time through the vectorised kernel.
 Sum sum_series(const Series& series, double tau, double min_amplitude, bool with_rate) {
   const std::size_t n = kept_terms(series, min_amplitude);
   Sum s{0.0, 0.0};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Term& t = series.terms[i];
-    const double arg = t.phase + t.frequency * tau;
-    s.value += t.amplitude * std::cos(arg);
-    if (with_rate) s.rate -= t.amplitude * t.frequency * std::sin(arg);
+  double arg[theory::kCosineBlock] = {}, c[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
+  for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
+    const Term* t = series.terms + first;
+    const std::size_t m = std::min(theory::kCosineBlock, n - first);
+    for (std::size_t i = 0; i < m; ++i) arg[i] = t[i].phase + t[i].frequency * tau;
+    if (!with_rate) {
+      theory::cosines(arg, c, m);
+      for (std::size_t i = 0; i < m; ++i) s.value += t[i].amplitude * c[i];
+      continue;
+    }
+    theory::cosines_sines(arg, c, sn, m);
+    for (std::size_t i = 0; i < m; ++i) {
+      s.value += t[i].amplitude * c[i];
+      s.rate -= t[i].amplitude * t[i].frequency * sn[i];
+    }
   }
   return s;
 }
