@@ -7,6 +7,7 @@
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/element_precession.h"
+#include "astro/light_deflection.h"
 #include "astro/light_time.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
@@ -27,8 +28,16 @@ tsmall_body_place apparent_place(const torbit_state& s, const tdrehmatrix& gauss
   tsmall_body_place p;
   if (!s.valid) return p;
   const theliocentric_state h = heliocentric_state(gauss, s);
-  const tvektor g = geocentric_light_time_place(h.position, h.velocity, sun.position, with_aberration, sun.r,
-                                                sun.b, sun.l, t);
+  tvektor g = geocentric_light_time_place(h.position, h.velocity, sun.position, with_aberration, sun.r,
+                                          sun.b, sun.l, t);
+  // The distance the light travelled (the aberration turns the direction only).
+  const tvektor geometric = h.position + sun.position;
+  const double tau = kApproxLightTimeAuDays * length(geometric);
+  const tvektor retarded = h.position - tau * h.velocity;
+  const tvektor astrometric = retarded + sun.position;
+  // The Sun's bending of the light, with the apparent place as the planets
+  // have it: the bend of the astrometric direction seen from the Earth.
+  if (with_aberration) g = g + (deflect_body_by_sun(astrometric, retarded, -1.0 * sun.position) - astrometric);
   const tspherical ecl = cartesian_to_polar(g);
   p.lambda = ecl.l;
   p.beta = ecl.b;
@@ -38,10 +47,7 @@ tsmall_body_place apparent_place(const torbit_state& s, const tdrehmatrix& gauss
   const tspherical eq = cartesian_to_polar(v);
   p.ra = eq.l;
   p.dec = eq.b;
-  // The distance the light travelled (the aberration turns the direction only).
-  const tvektor geometric = h.position + sun.position;
-  const double tau = kApproxLightTimeAuDays * length(geometric);
-  p.distance = length(geometric - tau * h.velocity);
+  p.distance = length(astrometric);
   p.heliocentric = h.position;
   p.sun_distance = length(h.position);
   const double r = p.sun_distance, d = p.distance;

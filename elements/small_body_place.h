@@ -2,8 +2,8 @@
 // two-body motion about the Sun: the elements precessed from their equinox
 // to the date, the heliocentric position and velocity in the mean ecliptic
 // of date, the geocentric vector less the body's motion during the light
-// time and (with aberration) less the observer's motion, then the equator
-// of date, with nutation together with the aberration. The chart, the
+// time and (with aberration) less the observer's motion and bent by the
+// Sun's gravity, then the equator of date, with nutation together with the aberration. The chart, the
 // information window and the command line all use this one path.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
