@@ -172,9 +172,9 @@ void telement_dialog::build_single_page(QWidget* page) {
   save->setObjectName(QStringLiteral("save_file"));
   connect(save, &QPushButton::clicked, this, &telement_dialog::choose_save_file);
   auto* fl = new QGridLayout(file_box);
-  auto* objects_label = new QLabel(QStringLiteral("O&bjekte:"), file_box);
+  auto* objects_label = new QLabel(q("O&bjekte:", "O&bjects:"), file_box);
   objects_label->setBuddy(objects_);
-  auto* search_label = new QLabel(QStringLiteral("&suchen nach..."), file_box);
+  auto* search_label = new QLabel(q("&suchen nach...", "find..."), file_box);
   search_label->setBuddy(search_);
   fl->addWidget(objects_label, 0, 0);
   fl->addWidget(objects_, 0, 1);
@@ -295,7 +295,7 @@ void telement_dialog::retranslate() {
         q("Perihelzeit als Tagesbr&uchteil eingeben", "Enter Time of Perihelion as Day with Fractions"));
     epoch_fraction_->setText(q("Epoche als Tagesbruchteil eingeben", "Enter Epoch as Day with Fractions"));
   }
-  prefix_->setText(QStringLiteral("nur nach &Wortanfang"));
+  prefix_->setText(q("nur nach &Wortanfang", "Only by the Beginning of the &Words"));
   findChild<QGroupBox*>(QStringLiteral("file_box"))
       ->setTitle(q("Aus Datei mit Bahnelementen übernehmen", "Load from Database with orbital Elements"));
   findChild<QPushButton*>(QStringLiteral("open_file"))
