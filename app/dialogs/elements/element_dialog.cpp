@@ -228,8 +228,8 @@ void telement_dialog::build_several_page(QWidget* page) {
   left_ = new QPushButton(QStringLiteral("<"), page);
   connect(right_, &QPushButton::clicked, this, &telement_dialog::move_to_displayed);
   connect(left_, &QPushButton::clicked, this, &telement_dialog::move_to_available);
-  auto* all_available = new QPushButton(QStringLiteral("&Alle auswählen"), page);
-  auto* all_displayed = new QPushButton(QStringLiteral("A&lle auswählen"), page);
+  auto* all_available = new QPushButton(q("&Alle auswählen", "Select all"), page);
+  auto* all_displayed = new QPushButton(q("A&lle auswählen", "Select all"), page);
   connect(all_available, &QPushButton::clicked, available_, &QListWidget::selectAll);
   connect(all_displayed, &QPushButton::clicked, displayed_, &QListWidget::selectAll);
   auto* find_available = new QLineEdit(page);

@@ -111,7 +111,7 @@ TEST_F(ElementDialogs, EnglishPagesShowNoGermanLabels) {
     QStringList texts;
     for (const QLabel* l : d->findChildren<QLabel*>()) texts << l->text();
     for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) texts << b->text();
-    for (const char* german : {"Objekte", "suchen", "Wortanfang"}) {
+    for (const char* german : {"Objekte", "suchen", "Wortanfang", "auswählen"}) {
       EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QString::fromUtf8(german))) << german;
     }
     EXPECT_TRUE(texts.contains("Only by the Beginning of the &Words"));
