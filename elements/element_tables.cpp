@@ -107,9 +107,12 @@ const R* telement_table<R>::find(std::string_view query) const {
       }
     }
   }
-  // A designation without the name in parentheses: "C/2020 F3" finds "C/2020 F3 (NEOWISE)".
-  for (const auto& e : entries_)
-    if (element_name_key(e.name).rfind(key + "(", 0) == 0) return &e;
+  // A designation without the name: "C/2020 F3" finds "C/2020 F3 (NEOWISE)",
+  // "12P" finds "12P/Pons-Brooks".
+  for (const auto& e : entries_) {
+    const std::string k = element_name_key(e.name);
+    if (k.rfind(key + "(", 0) == 0 || (!digits.empty() && k.rfind(key + "/", 0) == 0)) return &e;
+  }
   return nullptr;
 }
 
