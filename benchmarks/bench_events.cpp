@@ -58,7 +58,7 @@ BENCHMARK(BM_RiseSetFixed)->Unit(benchmark::kMicrosecond);
 
 void BM_DailyOverview(benchmark::State& state) {
   const tzeitort z = testing::kassel_midsummer();
-  for (auto _ : state) benchmark::DoNotOptimize(daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true));
+  for (auto _ : state) benchmark::DoNotOptimize(daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true, {}));
 }
 BENCHMARK(BM_DailyOverview)->Unit(benchmark::kMillisecond);
 

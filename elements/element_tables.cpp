@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "astro/file_io.h"
 #include "astro/language.h"
@@ -10,6 +11,7 @@
 #include "elements/builtin_elements.h"
 #include "elements/comet_formats.h"
 #include "elements/element_names.h"
+#include "elements/element_text.h"
 
 namespace sdro {
 namespace {
@@ -63,6 +65,23 @@ tload_outcome finish(Table& table, tread_result<R> read, const std::filesystem::
 
 bool write(const std::filesystem::path& file, const std::string& bytes) { return write_file_atomically(file, bytes); }
 
+/// The beginning of a file, enough for the MPCORB preamble and header.
+constexpr std::size_t kHeadBytes = std::size_t(128) << 10;
+
+/// Up to `kHeadBytes` from the start of the file; empty when it cannot be read.
+std::string file_head(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(kHeadBytes, '\0');
+  if (!in) return {};
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
+bool named_mpcorb_critical_list(const std::filesystem::path& file) {
+  return upper(file.filename().string()) == "MPCORBCR.DAT";
+}
+
 }  // namespace
 
 template <class R>
@@ -88,9 +107,12 @@ const R* telement_table<R>::find(std::string_view query) const {
       }
     }
   }
-  // A designation without the name in parentheses: "C/2020 F3" finds "C/2020 F3 (NEOWISE)".
-  for (const auto& e : entries_)
-    if (element_name_key(e.name).rfind(key + "(", 0) == 0) return &e;
+  // A designation without the name: "C/2020 F3" finds "C/2020 F3 (NEOWISE)",
+  // "12P" finds "12P/Pons-Brooks".
+  for (const auto& e : entries_) {
+    const std::string k = element_name_key(e.name);
+    if (k.rfind(key + "(", 0) == 0 || (!digits.empty() && k.rfind(key + "/", 0) == 0)) return &e;
+  }
   return nullptr;
 }
 
@@ -115,7 +137,7 @@ tload_outcome Planetoidentabelle::Neuedateiladen(const std::filesystem::path& fi
   const auto content = read_whole_file(file, kMaxElementFileBytes);
   if (!content) return finish<tasteroid_elements>(*this, tasteroid_read{}, file, -1, report, record);
   const std::string ext = extension_of(file);
-  if (upper(file.filename().string()) == "MPCORBCR.DAT" || has_mpcorb_header(*content))
+  if (named_mpcorb_critical_list(file) || has_mpcorb_header(*content))
     return finish(*this, read_mpcorb(*content, name), file, asteroid_astorb_mpcorb, report, record);
   if (ext == ".KPL") return finish(*this, read_binary_asteroids(*content, name), file, asteroid_binary, report, record);
   if (ext == ".SKY") return finish(*this, read_skymap_asteroids(*content, name), file, asteroid_skymap, report, record);
@@ -129,6 +151,12 @@ tload_outcome Planetoidentabelle::Neuedateiladen(const std::filesystem::path& fi
   if (report) out.notices.push_back({invalid_format_text(name), std::string(tr("Hinweis", "Note")), false});
   LoadBuiltIn();
   return out;
+}
+
+bool Planetoidentabelle::recognised_by_content(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  return named_mpcorb_critical_list(file) || has_mpcorb_header(file_head(file));
 }
 
 tsave_choice Planetoidentabelle::save_choice(const std::filesystem::path& file) {
@@ -173,6 +201,14 @@ tload_outcome Kometentabelle::Neuedateiladen(const std::filesystem::path& file, 
   if (report) out.notices.push_back({invalid_format_text(name), std::string(tr("Hinweis", "Note")), false});
   LoadBuiltIn();
   return out;
+}
+
+bool Kometentabelle::recognised_by_content(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  const std::string head = file_head(file);
+  const auto lines = text_lines(head);
+  return !lines.empty() && parse_mpc_comet_line(lines.front()).has_value();
 }
 
 tsave_choice Kometentabelle::save_choice(const std::filesystem::path& file) {

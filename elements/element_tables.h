@@ -83,6 +83,9 @@ class Planetoidentabelle : public telement_table<tasteroid_elements> {
   /// entry `record` becomes the current one.
   tload_outcome Neuedateiladen(const std::filesystem::path& file, bool report, long record);
   void LoadBuiltIn();
+  /// True for a file the load takes as MPCORB whatever its extension: the
+  /// MPCORB header near its beginning, or the name MPCORBCR.DAT.
+  static bool recognised_by_content(const std::filesystem::path& file);
   /// ".kpl" binary, ".sky" SkyMap, ".dat" MPCORB, ".csv" asks (0 or 3).
   static tsave_choice save_choice(const std::filesystem::path& file);
   /// Writes every entry in `format` atomically; false when it cannot be written.
@@ -97,6 +100,9 @@ class Kometentabelle : public telement_table<tcomet_elements> {
   /// the Minor Planet Center's lines are also recognised under any other name.
   tload_outcome Neuedateiladen(const std::filesystem::path& file, bool report, long record);
   void LoadBuiltIn();
+  /// True for a file the load takes as the Minor Planet Center's comet lines
+  /// whatever its extension: its first line is such a line.
+  static bool recognised_by_content(const std::filesystem::path& file);
   /// ".kko", ".dat" Guide, ".sky", ".txt" VDS (a name beginning with
   /// "CometEls" the Minor Planet Center's lines), ".csv" asks (0 or 2).
   static tsave_choice save_choice(const std::filesystem::path& file);

@@ -52,9 +52,10 @@ std::array<std::string, kOverviewColumns> overview_header() {
 }
 
 toverview daily_overview(const tzeitort& z, const ttheoriewahl& selection, const treference_altitudes& reference,
-                         tazimutzaehlung origin, bool aberration) {
+                         tazimutzaehlung origin, bool aberration, const tsmall_body_counts& small_bodies) {
   toverview o;
   o.header = overview_header();
+  o.small_bodies = format_small_body_counts_shown(small_bodies);
   const triseset_context c = riseset_context(z);
   const auto sun_moon = RiseSetSunMoon(selection, reference, rs_sun, rs_sun, c);
   const auto moon_events = RiseSetSunMoon(selection, reference, rs_moon, rs_moon, c);

@@ -10,6 +10,7 @@
 
 #include "astro/bodies.h"
 #include "astro/enums.h"
+#include "events/event_text.h"
 #include "events/rise_set.h"
 
 namespace sdro {
@@ -32,6 +33,7 @@ struct toverview_row {
 struct toverview {
   std::array<std::string, kOverviewColumns> header;
   std::array<toverview_row, kOverviewBodies> rows;  ///< Sun, Mercury … Pluto, Moon
+  std::string small_bodies;  ///< the loaded asteroids and comets and those on the chart
 };
 
 /// The header row in the current language.
@@ -39,8 +41,9 @@ std::array<std::string, kOverviewColumns> overview_header();
 
 /// The overview for the instant and place of `z` (its derived fields up to
 /// date: sidereal time, latitude). `aberration`: planets with the observer's
-/// motion and nutation (the setting `useaberrat`).
+/// motion and nutation (the setting `useaberrat`). `small_bodies`: the
+/// counts of the line below the table.
 toverview daily_overview(const tzeitort& z, const ttheoriewahl& selection, const treference_altitudes& reference,
-                         tazimutzaehlung origin, bool aberration);
+                         tazimutzaehlung origin, bool aberration, const tsmall_body_counts& small_bodies);
 
 }  // namespace sdro

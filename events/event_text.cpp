@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/language.h"
 #include "astro/text_format.h"
 
 namespace sdro {
@@ -17,5 +18,23 @@ std::string format_event_time(double hours) {
 }
 
 std::string format_degrees_1(double degrees) { return point_to_comma(format_fixed_trimmed(1, degrees)) + "°"; }
+
+namespace {
+
+std::string counts_text(const tsmall_body_counts& n, bool shown) {
+  const auto count = [shown](long loaded, long on_chart) {
+    std::string text = std::to_string(loaded);
+    if (shown) text += std::string(tr(" (angezeigt: ", " (shown: ")) + std::to_string(on_chart) + ")";
+    return text;
+  };
+  return std::string(tr("Planetoiden: ", "Asteroids: ")) + count(n.asteroids, n.shown_asteroids) + "   " +
+         std::string(tr("Kometen: ", "Comets: ")) + count(n.comets, n.shown_comets);
+}
+
+}  // namespace
+
+std::string format_small_body_counts(const tsmall_body_counts& counts) { return counts_text(counts, false); }
+
+std::string format_small_body_counts_shown(const tsmall_body_counts& counts) { return counts_text(counts, true); }
 
 }  // namespace sdro

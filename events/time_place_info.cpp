@@ -106,8 +106,7 @@ ttime_place_info time_place_info(const tzeitort& z, const ttheoriewahl& selectio
                   angle(z.longitude) + " " + z.place_name;
   info.lines[3] = z.daylight_saving != 0 ? std::string(tr("Sommerzeit", "Daylight Saving"))
                                          : std::string(tr("Winterzeit", "No Daylight Saving"));
-  info.counts = std::string(tr("Planetoiden: ", "Asteroids: ")) + std::to_string(s.asteroids) + "   " +
-                std::string(tr("Kometen: ", "Comets: ")) + std::to_string(s.comets);
+  info.counts = format_small_body_counts(s.small_bodies);
   info.limits[0] = std::string(tr("Sterne: ", "Stars: ")) + magnitude(s.star_limit) +
                    std::string(tr(" mag    Nebel: ", " mag    Deep Sky: ")) + magnitude(s.deep_sky_limit) + " mag";
   info.limits[1] = std::string(tr("Planetoiden und Kometen: ", "Asteroids und Comets: ")) +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/event_text.h"
 #include "events/rise_set.h"
 
 namespace sdro {
@@ -18,8 +19,7 @@ struct tzeitort;
 /// What the information shows beyond the instant and place.
 struct tinfo_settings {
   bool apparent_sidereal_time = false;  ///< "LAST" instead of "LMST"
-  long asteroids = 0;                   ///< loaded asteroid elements
-  long comets = 0;                      ///< loaded comet elements
+  tsmall_body_counts small_bodies;      ///< loaded asteroid and comet elements
   int star_limit = 500;                 ///< magnitude limits, hundredths
   int deep_sky_limit = 500;
   int small_body_limit = 1500;

@@ -118,6 +118,16 @@ TEST(ElementTables, FindByNameOrNumber) {
   ASSERT_TRUE(k.Neuedateiladen(dir.write("c.txt", file_bytes(suite_file("CometEls_sample.txt"))), false, 0).ok);
   EXPECT_EQ(k.find("1P/Halley")->name, "1P/Halley");
   EXPECT_EQ(k.find("C/2020 F3")->name, "C/2020 F3 (NEOWISE)");
+  // A periodic comet by its number and letter, among 12P, 112P, 212P … of the shipped list.
+  Kometentabelle shipped;
+  ASSERT_TRUE(shipped.Neuedateiladen(std::string(SDRO_SOURCE_DIR) + "/data/kometen.csv", false, 0).ok);
+  for (const auto& [query, name] : {std::pair{"12P", "12P/Pons-Brooks"}, std::pair{"12p", "12P/Pons-Brooks"},
+                                    std::pair{"112P", "112P/Urata-Niijima"}, std::pair{"1P", "1P/Halley"},
+                                    std::pair{"2I", "2I/Borisov"}}) {
+    const tcomet_elements* e = shipped.find(query);
+    ASSERT_NE(e, nullptr) << query;
+    EXPECT_EQ(e->name, name) << query;
+  }
 }
 
 }  // namespace

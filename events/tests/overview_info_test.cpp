@@ -74,7 +74,7 @@ TEST(TimePlaceInfo, EventChooserListsWhatHappensInOrder) {
 
   LanguageScope en(english);
   const ttime_place_info polar = time_place_info(instant(18, 6, 2024, 12.0, 70.0, -20.0, 1), {},
-                                                 kDefaultReferenceAltitudes, {true, 12, 3, 500, 500, 1500, true, 900});
+                                                 kDefaultReferenceAltitudes, {true, {12, 3}, 500, 500, 1500, true, 900});
   EXPECT_EQ(polar.events.front().text, "Do no change Time");
   for (const tinfo_event& e : polar.events) EXPECT_NE(e.text, "Sunrise");
   EXPECT_EQ(polar.rows[1].rise, "visible");
@@ -98,7 +98,7 @@ TEST(TimePlaceInfo, SettingTheClockKeepsTheDate) {
 TEST(DailyOverview, RowsOfTheBodiesAndTheirCells) {
   LanguageScope de(german);
   const tzeitort z = instant(18, 6, 2024, 22.0);
-  const toverview o = daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true);
+  const toverview o = daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true, {7098, 952, 3, 1});
   EXPECT_EQ(o.header[2], "      Dk");
   EXPECT_EQ(o.header[11], "Elongation");
   EXPECT_EQ(o.rows[0].cells[0], "Sonne");
@@ -116,10 +116,32 @@ TEST(DailyOverview, RowsOfTheBodiesAndTheirCells) {
   EXPECT_EQ(moon.cells[10], "12,3");  // the Moon's age stands in the magnitude column
   EXPECT_NE(moon.cells[11].find(" Ost"), std::string::npos);
   EXPECT_TRUE(o.rows[8].valid);
-  const toverview far = daily_overview(instant(1, 1, 2300, 12.0), {}, kDefaultReferenceAltitudes, azimutNord, false);
+  const toverview far = daily_overview(instant(1, 1, 2300, 12.0), {}, kDefaultReferenceAltitudes, azimutNord, false, {});
   EXPECT_FALSE(far.rows[8].valid);  // Pluto outside its series
   EXPECT_EQ(far.rows[8].cells[0], "Pluto");
   EXPECT_TRUE(far.rows[8].cells[1].empty());
+}
+
+TEST(DailyOverview, CountsTheAsteroidsAndComets) {
+  const tzeitort z = instant(18, 6, 2024, 22.0);
+  struct tcase {
+    tlanguage language;
+    tsmall_body_counts counts;
+    const char* expected;
+  };
+  const tcase cases[] = {
+      {german, {7098, 952, 3, 1}, "Planetoiden: 7098 (angezeigt: 3)   Kometen: 952 (angezeigt: 1)"},
+      {english, {7098, 952, 1600, 0}, "Asteroids: 7098 (shown: 1600)   Comets: 952 (shown: 0)"},
+      {german, {}, "Planetoiden: 0 (angezeigt: 0)   Kometen: 0 (angezeigt: 0)"},
+  };
+  for (const tcase& c : cases) {
+    LanguageScope language(c.language);
+    const toverview o = daily_overview(z, {}, kDefaultReferenceAltitudes, azimutSued, true, c.counts);
+    EXPECT_EQ(o.small_bodies, c.expected);
+    // The rows stay those of the Sun, Moon and planets.
+    EXPECT_EQ(o.rows[0].body, sonne);
+    EXPECT_EQ(o.rows[9].body, mond);
+  }
 }
 
 }  // namespace

@@ -172,9 +172,9 @@ void telement_dialog::build_single_page(QWidget* page) {
   save->setObjectName(QStringLiteral("save_file"));
   connect(save, &QPushButton::clicked, this, &telement_dialog::choose_save_file);
   auto* fl = new QGridLayout(file_box);
-  auto* objects_label = new QLabel(QStringLiteral("O&bjekte:"), file_box);
+  auto* objects_label = new QLabel(q("O&bjekte:", "O&bjects:"), file_box);
   objects_label->setBuddy(objects_);
-  auto* search_label = new QLabel(QStringLiteral("&suchen nach..."), file_box);
+  auto* search_label = new QLabel(q("&suchen nach...", "find..."), file_box);
   search_label->setBuddy(search_);
   fl->addWidget(objects_label, 0, 0);
   fl->addWidget(objects_, 0, 1);
@@ -228,8 +228,8 @@ void telement_dialog::build_several_page(QWidget* page) {
   left_ = new QPushButton(QStringLiteral("<"), page);
   connect(right_, &QPushButton::clicked, this, &telement_dialog::move_to_displayed);
   connect(left_, &QPushButton::clicked, this, &telement_dialog::move_to_available);
-  auto* all_available = new QPushButton(QStringLiteral("&Alle auswählen"), page);
-  auto* all_displayed = new QPushButton(QStringLiteral("A&lle auswählen"), page);
+  auto* all_available = new QPushButton(q("&Alle auswählen", "Select all"), page);
+  auto* all_displayed = new QPushButton(q("A&lle auswählen", "Select all"), page);
   connect(all_available, &QPushButton::clicked, available_, &QListWidget::selectAll);
   connect(all_displayed, &QPushButton::clicked, displayed_, &QListWidget::selectAll);
   auto* find_available = new QLineEdit(page);
@@ -295,7 +295,7 @@ void telement_dialog::retranslate() {
         q("Perihelzeit als Tagesbr&uchteil eingeben", "Enter Time of Perihelion as Day with Fractions"));
     epoch_fraction_->setText(q("Epoche als Tagesbruchteil eingeben", "Enter Epoch as Day with Fractions"));
   }
-  prefix_->setText(QStringLiteral("nur nach &Wortanfang"));
+  prefix_->setText(q("nur nach &Wortanfang", "Only by the Beginning of the &Words"));
   findChild<QGroupBox*>(QStringLiteral("file_box"))
       ->setTitle(q("Aus Datei mit Bahnelementen übernehmen", "Load from Database with orbital Elements"));
   findChild<QPushButton*>(QStringLiteral("open_file"))

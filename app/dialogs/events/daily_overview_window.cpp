@@ -2,6 +2,7 @@
 #include "app/dialogs/events/daily_overview_window.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 
+#include "app/dialogs/events/events_commands.h"
 #include "engine/engine.h"
 #include "app/qt_text.h"
 #include "astro/bodies.h"
@@ -94,12 +96,14 @@ TTagesuebers::TTagesuebers(tengine& engine, QWidget* parent)
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  small_bodies_ = new QLabel;
   diagram_ = new taltitude_diagram;
   close_ = new QPushButton;
   close_->setShortcut(QKeySequence(Qt::Key_F3));
   connect(close_, &QPushButton::clicked, this, &QWidget::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
+  layout->addWidget(small_bodies_);
   layout->addWidget(diagram_);
   layout->addWidget(close_, 0, Qt::AlignRight);
   retranslate();
@@ -114,8 +118,10 @@ void TTagesuebers::retranslate() {
 
 void TTagesuebers::refill() {
   const tconfig_members& k = engine_.config();
-  overview_ = daily_overview(engine_.zeitort(), k.theorie, k.referenzhoehen, engine_.settings().azimut, k.useaberrat);
+  overview_ = daily_overview(engine_.zeitort(), k.theorie, k.referenzhoehen, engine_.settings().azimut, k.useaberrat,
+                             small_body_counts(engine_));
   retranslate();
+  small_bodies_->setText(qtext(overview_.small_bodies));
   for (int r = 0; r < kOverviewBodies; ++r) {
     for (int c = 0; c < kOverviewColumns; ++c) {
       auto* item = new QTableWidgetItem(qtext(overview_.rows[r].cells[c]));

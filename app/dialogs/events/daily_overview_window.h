@@ -1,6 +1,7 @@
 // The daily overview window `TTagesuebers` ("Sonne, Mond und Planeten"): a
 // table of the bodies' places and the day's events, and below it a small
-// altitude–azimuth diagram of the bodies above the horizon. It stays on top,
+// altitude–azimuth diagram of the bodies above the horizon, between them
+// the counts of the asteroids and comets. It stays on top,
 // lives for the whole run and is refilled after every recompute while shown.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -9,6 +10,7 @@
 
 #include "events/daily_overview.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -45,11 +47,13 @@ class TTagesuebers : public QWidget {
   const toverview& overview() const { return overview_; }
   QTableWidget* table() { return table_; }
   taltitude_diagram* diagram() { return diagram_; }
+  QLabel* small_bodies() { return small_bodies_; }
 
  private:
   tengine& engine_;
   toverview overview_;
   QTableWidget* table_ = nullptr;
+  QLabel* small_bodies_ = nullptr;  ///< the asteroids and comets
   taltitude_diagram* diagram_ = nullptr;
   QPushButton* close_ = nullptr;
 };

@@ -29,6 +29,17 @@ class toverview_component : public tcomponent {
 
 }  // namespace
 
+tsmall_body_counts small_body_counts(const tengine& e) {
+  tsmall_body_counts n;
+  if (const tsmall_bodies_component* small = small_bodies_component(e)) {
+    n.asteroids = static_cast<long>(small->asteroid_table().count());
+    n.comets = static_cast<long>(small->comet_table().count());
+    n.shown_asteroids = static_cast<long>(small->active_asteroids().size());
+    n.shown_comets = static_cast<long>(small->active_comets().size());
+  }
+  return n;
+}
+
 tinfo_settings info_settings(const tengine& e) {
   const tconfig_members& k = e.config();
   tinfo_settings s;
@@ -38,10 +49,7 @@ tinfo_settings info_settings(const tengine& e) {
   s.small_body_limit = k.grenzgroessekleinkoerper;
   s.zone_catalogue = e.optional_data().sao || e.optional_data().ppm;
   s.zone_catalogue_limit = k.grenzgroessesao;
-  if (const tsmall_bodies_component* small = small_bodies_component(e)) {
-    s.asteroids = static_cast<long>(small->asteroid_table().count());
-    s.comets = static_cast<long>(small->comet_table().count());
-  }
+  s.small_bodies = small_body_counts(e);
   return s;
 }
 

@@ -9,11 +9,15 @@ namespace sdro {
 class TKyr5Main;
 class tengine;
 struct tinfo_settings;
+struct tsmall_body_counts;
 
 /// Adds "&Zeit und Ort" and "Tagesübersicht Planeten" (menu "&Info") and
 /// "A&uf Ereignis setzen..." (menu "&Zeit und Ort"), and the component that
 /// refills the overview after every recompute. Call before the window starts.
 void add_events_commands(TKyr5Main& window);
+
+/// The loaded asteroids and comets and those on the chart.
+tsmall_body_counts small_body_counts(const tengine& engine);
 
 /// What the information shows of the engine's settings.
 tinfo_settings info_settings(const tengine& engine);

@@ -3,7 +3,10 @@
 
 #include <QFileDialog>
 
+#include <cctype>
+
 #include "app/qt_text.h"
+#include "elements/element_tables.h"
 #include "state/messages.h"
 #include "places/file_kinds.h"
 
@@ -22,7 +25,23 @@ QString qt_filter(std::string_view filter) {
   return out.join(QStringLiteral(";;"));
 }
 
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 }  // namespace
+
+tfile_kind_check check_chosen_file(std::string_view kind, const std::filesystem::path& file, tlanguage language) {
+  tfile_kind_check check = check_file_kind(kind, file, language);
+  if (check.ok) return check;
+  const std::string k = lower(kind);
+  if ((k == "planetoiden" && Planetoidentabelle::recognised_by_content(file)) ||
+      (k == "kometen" && Kometentabelle::recognised_by_content(file)))
+    return {true, {}, {}};
+  return check;
+}
 
 bool KyrelDateien::execute() {
   const tlanguage language = language_from_text(strlanguage);
@@ -35,7 +54,7 @@ bool KyrelDateien::execute() {
   dialog.setDefaultSuffix(qtext(kind.default_extension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().front();
-  const tfile_kind_check check = check_file_kind(Kennung, chosen.toStdString(), language);
+  const tfile_kind_check check = check_chosen_file(Kennung, chosen.toStdString(), language);
   if (!check.ok) {
     messages_.show(check.message, check.caption, tmessage_icon::error);
     return false;

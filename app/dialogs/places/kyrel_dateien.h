@@ -1,18 +1,29 @@
 // The typed open dialog `KyrelDateien`: a file-open dialog for one kind of
 // data file (location files, element files, configurations) that checks the
 // chosen file's kind by its first line and reports a file of another kind.
+// Element files the tables recognise by their content (MPCORB, the Minor
+// Planet Center's comet lines) pass under any name.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "places/file_kinds.h"
 
 class QWidget;
 
 namespace sdro {
 
 class tmessage_service;
+
+/// The kind check of the dialog: the check of the file kinds, and for
+/// "planetoiden" and "kometen" also a file the element table recognises by
+/// its content.
+tfile_kind_check check_chosen_file(std::string_view kind, const std::filesystem::path& file, tlanguage language);
 
 class KyrelDateien {
  public:

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -97,6 +99,23 @@ TEST_F(ElementDialogs, MovingEntriesTheLimitAndObjectConfigurations) {
   EXPECT_FALSE(w->engine().config().einplanetoid);
   EXPECT_EQ(small.active_asteroids().size(), 1500u);
   EXPECT_EQ(w->engine().config().plkonfiguration, file.string());
+  w->close();
+}
+
+TEST_F(ElementDialogs, EnglishPagesShowNoGermanLabels) {
+  auto w = window();
+  LanguageScope en(english);
+  TPgsPlanetoiden asteroids(w->engine(), messages, w.get());
+  TPgsKometen comets(w->engine(), messages, w.get());
+  for (QDialog* d : {static_cast<QDialog*>(&asteroids), static_cast<QDialog*>(&comets)}) {
+    QStringList texts;
+    for (const QLabel* l : d->findChildren<QLabel*>()) texts << l->text();
+    for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) texts << b->text();
+    for (const char* german : {"Objekte", "suchen", "Wortanfang", "auswählen"}) {
+      EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QString::fromUtf8(german))) << german;
+    }
+    EXPECT_TRUE(texts.contains("Only by the Beginning of the &Words"));
+  }
   w->close();
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
+#include "engine/components/small_bodies_component.h"
 #include "engine/engine.h"
 #include "astro/language.h"
 #include "events/tests/midsummer.h"
@@ -57,6 +59,27 @@ TEST(DailyOverviewWindow, ShowsTheOverviewOfTheEnginesInstant) {
   EXPECT_EQ(w.table()->item(9, 0)->text(), "Moon");
   const QImage picture = w.diagram()->grab().toImage();
   EXPECT_FALSE(picture.isNull());
+}
+
+TEST(DailyOverviewWindow, CountsTheLoadedAndDisplayedAsteroidsAndComets) {
+  LanguageScope de(german);
+  tscripted_messages messages;
+  tengine engine(messages);
+  engine.zeitort() = kassel_midsummer();
+  add_small_bodies_component(engine);
+  tsmall_bodies_component& small = *small_bodies_component(engine);
+  const auto& asteroids = small.asteroid_table().entries();
+  ASSERT_GE(asteroids.size(), 2u);
+  ASSERT_FALSE(small.comet_table().entries().empty());
+  small.set_active(engine, {asteroids[0], asteroids[1]}, {small.comet_table().entries()[0]});
+  TTagesuebers w(engine);
+  w.refill();
+  const std::string expected = "Planetoiden: " + std::to_string(asteroids.size()) + " (angezeigt: 2)   Kometen: " +
+                               std::to_string(small.comet_table().count()) + " (angezeigt: 1)";
+  EXPECT_EQ(w.small_bodies()->text().toStdString(), expected);
+  small.set_active_comets(engine, {});
+  w.refill();  // refilled after the next recompute
+  EXPECT_NE(w.small_bodies()->text().toStdString().find("(angezeigt: 0)"), std::string::npos);
 }
 
 }  // namespace
