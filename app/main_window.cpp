@@ -95,6 +95,7 @@ void TKyr5Main::build_status_bar() {
   panels_.grenzgroesse = panel(bar);
   panels_.uhr = panel(bar);
   panels_.weitere = panel(bar);
+  for (QLabel*& label : panels_.verfolgung) label = panel(bar);
   clock_timer_ = new QTimer(this);
   clock_timer_->setInterval(100);
   connect(clock_timer_, &QTimer::timeout, this, [this] {
@@ -257,6 +258,11 @@ void TKyr5Main::refresh_status() {
   std::string more;
   for (const tstatus_panel& p : s.weitere) more += (more.empty() || p.text.empty() ? "" : "  ") + p.text;
   set_panel(panels_.weitere, more);
+  const tverfolgung& v = s.verfolgung;
+  const std::array<const std::string*, 6> tracking{&v.name, &v.rektaszension, &v.deklination,
+                                                   &v.hoehe, &v.azimut, &v.text};
+  for (std::size_t i = 0; i < tracking.size(); ++i)
+    set_panel(panels_.verfolgung[i], set.tracking ? *tracking[i] : std::string());
   chart_->setCursor(engine_->flags().berechnungein ? Qt::ArrowCursor : Qt::ForbiddenCursor);
 }
 

@@ -104,7 +104,8 @@ class TKyr5Main : public QMainWindow {
     QLabel* mondtheorie = nullptr;
     QLabel* grenzgroesse = nullptr;
     QLabel* uhr = nullptr;
-    QLabel* weitere = nullptr;  ///< the panels of the components (the followed satellite)
+    QLabel* weitere = nullptr;  ///< the panels of the components
+    std::array<QLabel*, 6> verfolgung{};  ///< tracking: name, RA, Dec, altitude, azimuth, text
   } panels_;
   QTimer* clock_timer_ = nullptr;
   QTimer* realtime_timer_ = nullptr;  ///< runs while `echtzeit` is on

@@ -70,6 +70,10 @@ std::vector<std::string> tstatuszeile::texts() const {
   for (const auto& p : weitere) {
     if (!p.text.empty()) out.push_back(p.text);
   }
+  const tverfolgung& v = verfolgung;
+  for (const std::string* t : {&v.name, &v.rektaszension, &v.deklination, &v.hoehe, &v.azimut, &v.text}) {
+    if (!t->empty()) out.push_back(*t);
+  }
   return out;
 }
 
@@ -92,6 +96,7 @@ tstatuszeile statuszeile(const tengine& engine) {
   s.planetentheorie = theory_panel_text(k.theorie);
   s.mondtheorie = lunar_panel_text(k.theorie, engine.library_usability());
   s.grenzgroesse = magnitude_label(k.kartenart == ka_zoom ? k.grenzgroessesao : k.grenzgroessesterne);
+  s.verfolgung.name = tr("Kein Objekt", "No Object");
   for (const auto& c : engine.components()) c->status(engine, s);
   return s;
 }

@@ -14,6 +14,17 @@ struct tstatus_panel {
   std::string text;
 };
 
+/// The tracking panel: the followed object's name, right ascension,
+/// declination, altitude, azimuth and a text (hidden fields stay empty).
+struct tverfolgung {
+  std::string name;           ///< "Kein Objekt" / "No Object" when nothing is followed
+  std::string rektaszension;  ///< " RA: 5h30.2m"
+  std::string deklination;    ///< "Dk: 12°34'" / "Dec: 12°34'"
+  std::string hoehe;          ///< " h: 45.1°" / " alt:45.1°"
+  std::string azimut;         ///< "az:123.4°"
+  std::string text;           ///< distance, height, sub-point, lighting
+};
+
 struct tstatuszeile {
   std::string datum;            ///< date, time, zone, UT, JD, place, sidereal time
   std::string koordinaten;      ///< centre of the zoom and view-from charts
@@ -24,6 +35,7 @@ struct tstatuszeile {
   std::string mondtheorie;      ///< "ELP-2000/82" or "Brown"
   std::string grenzgroesse;     ///< the limiting magnitude label, e.g. "5.0 mag"
   std::vector<tstatus_panel> weitere;  ///< panels added by components
+  tverfolgung verfolgung;              ///< filled by the component of the followed object
 
   /// Every non-empty text in panel order (for headless output).
   std::vector<std::string> texts() const;

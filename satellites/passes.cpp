@@ -55,6 +55,36 @@ double refine(double a, double b, bool at_a, Pred pred) {
   return 0.5 * (a + b);
 }
 
+/// The instant in [a, b] where the elevation crosses the horizon, ea and eb
+/// the elevations at a and b of opposite signs: false position with the
+/// Illinois step until the bracket is 0.01 s wide (at most 40 steps), and
+/// its end above the horizon. The elevation is smooth, so this takes a few
+/// propagations where bisection takes a dozen.
+double horizon_crossing(const tsgp4_model& m, double a, double ea, double b, double eb,
+                        const tview_settings& s) {
+  int side = 0;
+  for (int i = 0; i < 40 && b - a > kRefineDays; ++i) {
+    double x = (a * eb - b * ea) / (eb - ea);
+    // Keep each new point clear of the ends, so that both ends move.
+    const double margin = 0.25 * kRefineDays;
+    if (!(x > a + margin && x < b - margin)) x = x <= a + margin ? a + margin : b - margin;
+    if (!(x > a && x < b)) x = 0.5 * (a + b);
+    const double ex = elevation_at(m, x, s);
+    if ((ex > 0.0) == (ea > 0.0)) {
+      a = x;
+      ea = ex;
+      if (side == -1) eb *= 0.5;
+      side = -1;
+    } else {
+      b = x;
+      eb = ex;
+      if (side == 1) ea *= 0.5;
+      side = 1;
+    }
+  }
+  return ea > 0.0 ? a : b;
+}
+
 /// The highest point of a pass by golden-section search (at most 60 steps).
 double culmination(const tsgp4_model& m, double a, double b, const tview_settings& s) {
   const double g = 0.5 * (std::sqrt(5.0) - 1.0);
@@ -153,13 +183,18 @@ tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
                        const tview_settings& s, double sun_limit,
                        const tsearch_progress& progress) {
   tpass_list list;
-  const auto up = [&](double jd) { return elevation_at(model, jd, s) > 0.0; };
   const auto seen = [&](double jd) { return visible(view_satellite(model, jd, s), sun_limit); };
   if (!(jd_to > jd_from) || jd_to - jd_from > 36600.0) return list;
 
+  // Samples every 20 s, or farther while the satellite cannot reach the
+  // horizon in between. A pass shorter than a step shows as a highest
+  // sample below the horizon from which the horizon was within reach: the
+  // maximum between its neighbours is then looked up.
   televation e = elevation_and_skip(model, jd_from, s);
   bool was_up = e.degrees > 0.0;
-  double start = jd_from, prev = jd_from;
+  double start = jd_from, prev = jd_from, prev_e = e.degrees;
+  double before = jd_from, before_e = e.degrees;
+  bool reachable = e.skip < kSampleDays;
   for (int n = 1; prev < jd_to; ++n) {
     const double jd = std::fmin(prev + std::fmax(kSampleDays, e.skip), jd_to);
     if (progress && n % kProgressEvery == 0 && progress(jd)) {
@@ -168,11 +203,26 @@ tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
     }
     e = elevation_and_skip(model, jd, s);
     const bool is_up = e.degrees > 0.0;
-    if (is_up && !was_up) start = refine(prev, jd, false, up);
+    if (is_up && !was_up) start = horizon_crossing(model, prev, prev_e, jd, e.degrees, s);
     const bool ends = was_up && (!is_up || jd >= jd_to);
-    if (ends) add_pass(model, start, is_up ? jd : refine(prev, jd, true, up), s, seen, list);
+    if (ends) {
+      add_pass(model, start, is_up ? jd : horizon_crossing(model, prev, prev_e, jd, e.degrees, s), s,
+               seen, list);
+    }
+    if (!was_up && !is_up && reachable && prev > before && prev_e >= before_e && prev_e >= e.degrees) {
+      const double top = culmination(model, before, jd, s);
+      const double top_e = elevation_at(model, top, s);
+      if (top_e > 0.0) {
+        add_pass(model, horizon_crossing(model, before, before_e, top, top_e, s),
+                 horizon_crossing(model, top, top_e, jd, e.degrees, s), s, seen, list);
+      }
+    }
+    reachable = e.skip < kSampleDays;
+    before = prev;
+    before_e = prev_e;
     was_up = is_up;
     prev = jd;
+    prev_e = e.degrees;
   }
   return list;
 }

@@ -12,7 +12,11 @@
 namespace sdro {
 namespace {
 
+using sgp4_detail::fmod_two_pi;
 using sgp4_detail::kXke;
+using sgp4_detail::rotated;
+using sgp4_detail::sincos_of;
+using sgp4_detail::tsincos;
 
 constexpr double kJ3oJ2 = kWgs72J3 / kWgs72J2;
 constexpr double kX2o3 = 2.0 / 3.0;
@@ -141,6 +145,9 @@ tsgp4_model sgp4_init(const tsgp4_elements& el) {
   m.delmo = delmotemp * delmotemp * delmotemp;
   m.sinmao = std::sin(el.mo);
   m.x7thm1 = 7.0 * in.cosio2 - 1.0;
+  m.ao = std::cbrt((kXke / in.no) * (kXke / in.no));
+  m.sinio = in.sinio;
+  m.cosio = in.cosio;
 
   if (kTwoPi / m.no_unkozai >= kDeepSpacePeriodMinutes) init_deep_space(m, in, xpidot);
 
@@ -172,16 +179,19 @@ struct tkepler {
 };
 
 tkepler solve_kepler(double u, double axnl, double aynl) {
-  double eo1 = u, tem5 = 9999.9, sineo1 = 0.0, coseo1 = 1.0;
-  for (int ktr = 1; std::fabs(tem5) >= 1.0e-12 && ktr <= 10; ++ktr) {
-    sineo1 = std::sin(eo1);
-    coseo1 = std::cos(eo1);
-    tem5 = 1.0 - coseo1 * axnl - sineo1 * aynl;
-    tem5 = (u - aynl * coseo1 + axnl * sineo1 - eo1) / tem5;
+  // Each step turns sin and cos of the last estimate by the correction
+  // instead of evaluating them anew.
+  double eo1 = u;
+  tsincos e = sincos_of(u);
+  for (int ktr = 1;; ++ktr) {
+    double tem5 = 1.0 - e.c * axnl - e.s * aynl;
+    tem5 = (u - aynl * e.c + axnl * e.s - eo1) / tem5;
     if (std::fabs(tem5) >= 0.95) tem5 = tem5 > 0.0 ? 0.95 : -0.95;
+    if (!(std::fabs(tem5) >= 1.0e-12) || ktr == 10) break;
     eo1 += tem5;
+    e = rotated(e, tem5);
   }
-  return {sineo1, coseo1};
+  return {e.s, e.c};
 }
 
 }  // namespace
@@ -201,57 +211,61 @@ tsgp4_state sgp4_propagate(const tsgp4_model& m, double t) {
   double templ = m.t2cof * t2;
   if (!m.simple) {
     const double delomg = m.omgcof * t;
-    const double delmtemp = 1.0 + m.eta * std::cos(xmdf);
+    const double delmtemp = 1.0 + m.eta * sincos_of(xmdf).c;
     const double delm = m.xmcof * (delmtemp * delmtemp * delmtemp - m.delmo);
     const double temp = delomg + delm;
     mean.mm = xmdf + temp;
     mean.argpm = argpdf - temp;
     const double t3 = t2 * t, t4 = t3 * t;
     tempa = tempa - m.d2 * t2 - m.d3 * t3 - m.d4 * t4;
-    tempe = tempe + el.bstar * m.cc5 * (std::sin(mean.mm) - m.sinmao);
+    tempe = tempe + el.bstar * m.cc5 * (sincos_of(mean.mm).s - m.sinmao);
     templ = templ + m.t3cof * t3 + t4 * (m.t4cof + t * m.t5cof);
   }
   if (m.deep_space) sgp4_detail::dspace(m, t, mean);
   if (!(mean.nm > 0.0)) return failed(tsgp4_status::mean_motion);
 
   // x^(2/3) as the cube root of x², a^1.5 as a√a: the same values, cheaper.
-  const double ratio = kXke / mean.nm;
-  const double am = std::cbrt(ratio * ratio) * tempa * tempa;
+  // Without resonance the mean motion stays that of the epoch, and so does
+  // its semi-major axis.
+  const double ao = mean.nm == m.no_unkozai ? m.ao : std::cbrt((kXke / mean.nm) * (kXke / mean.nm));
+  const double am = ao * tempa * tempa;
   const double nm = kXke / (am * std::sqrt(am));
   double em = mean.em - tempe;
   if (!(em < 1.0 && em >= -0.001)) return failed(tsgp4_status::mean_eccentricity);
   if (em < 1.0e-6) em = 1.0e-6;
   mean.mm += m.no_unkozai * templ;
   double xlm = mean.mm + mean.argpm + mean.nodem;
-  double nodem = std::fmod(mean.nodem, kTwoPi);
-  double argpm = std::fmod(mean.argpm, kTwoPi);
-  xlm = std::fmod(xlm, kTwoPi);
-  double mm = std::fmod(xlm - argpm - nodem, kTwoPi);
+  double nodem = fmod_two_pi(mean.nodem);
+  double argpm = fmod_two_pi(mean.argpm);
+  xlm = fmod_two_pi(xlm);
+  double mm = fmod_two_pi(xlm - argpm - nodem);
 
   // Lunar-solar periodics.
   double ep = em, xincp = mean.inclm, argpp = argpm, nodep = nodem, mp = mm;
-  double sinip = std::sin(xincp), cosip = std::cos(xincp);
+  double sinip = m.sinio, cosip = m.cosio;
   double aycof = m.aycof, xlcof = m.xlcof, con41 = m.con41, x1mth2 = m.x1mth2, x7thm1 = m.x7thm1;
   if (m.deep_space) {
-    sgp4_detail::dpper(m.ds, t, false, ep, xincp, nodep, argpp, mp);
+    const tsincos incp = sgp4_detail::dpper(m.ds, t, false, ep, xincp, nodep, argpp, mp);
+    sinip = incp.s;
+    cosip = incp.c;
     if (xincp < 0.0) {
       xincp = -xincp;
+      sinip = -sinip;
       nodep += kPi;
       argpp -= kPi;
     }
     if (!(ep >= 0.0 && ep <= 1.0)) return failed(tsgp4_status::perturbed_eccentricity);
-    sinip = std::sin(xincp);
-    cosip = std::cos(xincp);
     aycof = -0.5 * kJ3oJ2 * sinip;
     xlcof = xlcof_of(sinip, cosip);
   }
 
   // Long-period periodics.
-  const double axnl = ep * std::cos(argpp);
+  const tsincos argp = sincos_of(argpp);
+  const double axnl = ep * argp.c;
   double temp = 1.0 / (am * (1.0 - ep * ep));
-  const double aynl = ep * std::sin(argpp) + temp * aycof;
+  const double aynl = ep * argp.s + temp * aycof;
   const double xl = mp + argpp + nodep + temp * xlcof * axnl;
-  const double u = std::fmod(xl - nodep, kTwoPi);
+  const double u = fmod_two_pi(xl - nodep);
   const tkepler k = solve_kepler(u, axnl, aynl);
 
   // Short-period periodics.
@@ -261,13 +275,13 @@ tsgp4_state sgp4_propagate(const tsgp4_model& m, double t) {
   const double pl = am * (1.0 - el2);
   if (!(pl >= 0.0)) return failed(tsgp4_status::semilatus_rectum);
   const double rl = am * (1.0 - ecose);
-  const double rdotl = std::sqrt(am) * esine / rl;
-  const double rvdotl = std::sqrt(pl) / rl;
+  const double rlinv = 1.0 / rl;
+  const double rdotl = std::sqrt(am) * esine * rlinv;
+  const double rvdotl = std::sqrt(pl) * rlinv;
   const double betal = std::sqrt(1.0 - el2);
   temp = esine / (1.0 + betal);
-  const double sinu = am / rl * (k.sineo1 - aynl - axnl * temp);
-  const double cosu = am / rl * (k.coseo1 - axnl + aynl * temp);
-  double su = std::atan2(sinu, cosu);
+  const double sinu = am * rlinv * (k.sineo1 - aynl - axnl * temp);
+  const double cosu = am * rlinv * (k.coseo1 - axnl + aynl * temp);
   const double sin2u = (cosu + cosu) * sinu;
   const double cos2u = 1.0 - 2.0 * sinu * sinu;
   temp = 1.0 / pl;
@@ -280,16 +294,20 @@ tsgp4_state sgp4_propagate(const tsgp4_model& m, double t) {
     x7thm1 = 7.0 * cosisq - 1.0;
   }
   const double mrt = rl * (1.0 - 1.5 * temp2 * betal * con41) + 0.5 * temp1 * x1mth2 * cos2u;
-  su -= 0.25 * temp2 * x7thm1 * sin2u;
+  // The short-period terms are small turns of the angles they correct.
+  const double unorm = 1.0 / std::sqrt(sinu * sinu + cosu * cosu);
+  const tsincos su = rotated({sinu * unorm, cosu * unorm}, -0.25 * temp2 * x7thm1 * sin2u);
   const double xnode = nodep + 1.5 * temp2 * cosip * sin2u;
-  const double xinc = xincp + 1.5 * temp2 * cosip * sinip * cos2u;
-  const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / kXke;
-  const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / kXke;
+  const tsincos inc = rotated({sinip, cosip}, 1.5 * temp2 * cosip * sinip * cos2u);
+  const double nmoxke = nm * (1.0 / kXke);
+  const double mvt = rdotl - nmoxke * temp1 * x1mth2 * sin2u;
+  const double rvdot = rvdotl + nmoxke * temp1 * (x1mth2 * cos2u + 1.5 * con41);
 
   // Orientation vectors.
-  const double sinsu = std::sin(su), cossu = std::cos(su);
-  const double snod = std::sin(xnode), cnod = std::cos(xnode);
-  const double sini = std::sin(xinc), cosi = std::cos(xinc);
+  const double sinsu = su.s, cossu = su.c;
+  const tsincos node = sincos_of(xnode);
+  const double snod = node.s, cnod = node.c;
+  const double sini = inc.s, cosi = inc.c;
   const double xmx = -snod * cosi, xmy = cnod * cosi;
   const double ux = xmx * sinsu + cnod * cossu;
   const double uy = xmy * sinsu + snod * cossu;

@@ -75,6 +75,8 @@ struct tsgp4_model {
   double delmo = 0, eta = 0, argpdot = 0, omgcof = 0, sinmao = 0;
   double t2cof = 0, t3cof = 0, t4cof = 0, t5cof = 0, x1mth2 = 0, x7thm1 = 0;
   double mdot = 0, nodedot = 0, xlcof = 0, xmcof = 0, nodecf = 0;
+  double sinio = 0, cosio = 1;  ///< of the inclination at the epoch
+  double ao = 0;  ///< (xke / no_unkozai)^(2/3), Earth radii
   tdeep_space ds;
 };
 

@@ -74,6 +74,14 @@ tbody_terms body_terms(double zcosg, double zsing, double zcosi, double zsini, d
   return b;
 }
 
+// The phases of the resonance terms: 2 × 2.8843198 and 3 × 0.37448087 for
+// the one-day terms, the g of each half-day term.
+const tsincos kFasx2 = sincos_of(0.13130908), kFasx4 = sincos_of(2.0 * 2.8843198);
+const tsincos kFasx6 = sincos_of(3.0 * 0.37448087);
+const tsincos kG22 = sincos_of(5.7686396), kG32 = sincos_of(0.95240898);
+const tsincos kG44 = sincos_of(1.8014998), kG52 = sincos_of(1.0508330);
+const tsincos kG54 = sincos_of(4.4108898);
+
 // One body's periodic offsets (f2, f3 of its mean anomaly at time t).
 struct tperiodic {
   double e, i, l, gh, h;
@@ -82,10 +90,11 @@ struct tperiodic {
 tperiodic periodic(double zm, double ecc, double c_e2, double c_e3, double c_i2, double c_i3,
                    double c_l2, double c_l3, double c_l4, double c_gh2, double c_gh3,
                    double c_gh4, double c_h2, double c_h3) {
-  const double zf = zm + 2.0 * ecc * std::sin(zm);
-  const double sinzf = std::sin(zf);
+  const tsincos m = sincos_of(zm);
+  const tsincos zf = rotated(m, 2.0 * ecc * m.s);
+  const double sinzf = zf.s;
   const double f2 = 0.5 * sinzf * sinzf - 0.25;
-  const double f3 = -0.5 * sinzf * std::cos(zf);
+  const double f3 = -0.5 * sinzf * zf.c;
   return {c_e2 * f2 + c_e3 * f3, c_i2 * f2 + c_i3 * f3, c_l2 * f2 + c_l3 * f3 + c_l4 * sinzf,
           c_gh2 * f2 + c_gh3 * f3 + c_gh4 * sinzf, c_h2 * f2 + c_h3 * f3};
 }
@@ -310,13 +319,10 @@ void dsinit(const tsgp4_model& m, const tdscom_out& c, double t, double tc, doub
 }
 
 void dspace(const tsgp4_model& m, double t, tmean& mean) {
-  constexpr double fasx2 = 0.13130908, fasx4 = 2.8843198, fasx6 = 0.37448087;
-  constexpr double g22 = 5.7686396, g32 = 0.95240898, g44 = 1.8014998;
-  constexpr double g52 = 1.0508330, g54 = 4.4108898;
   constexpr double stepp = 720.0, stepn = -720.0, step2 = 259200.0;
   const tdeep_space& ds = m.ds;
 
-  const double theta = std::fmod(m.gsto + t * kRptim, kTwoPi);
+  const double theta = fmod_two_pi(m.gsto + t * kRptim);
   mean.em += ds.dedt * t;
   mean.inclm += ds.didt * t;
   mean.argpm += ds.domdt * t;
@@ -330,28 +336,34 @@ void dspace(const tsgp4_model& m, double t, tmean& mean) {
   const double delt = t > 0.0 ? stepp : stepn;
   double xndt = 0.0, xldot = 0.0, xnddt = 0.0, ft = 0.0;
   for (;;) {
+    // The resonance terms by angle sums from sin and cos of λ and ω alone.
+    const tsincos l1 = sincos_of(xli);
+    const tsincos l2 = sum(l1, l1);
     if (ds.irez != 2) {
-      xndt = ds.del1 * std::sin(xli - fasx2) + ds.del2 * std::sin(2.0 * (xli - fasx4)) +
-             ds.del3 * std::sin(3.0 * (xli - fasx6));
+      const tsincos a = difference(l1, kFasx2), b = difference(l2, kFasx4);
+      const tsincos c = difference(sum(l2, l1), kFasx6);
+      xndt = ds.del1 * a.s + ds.del2 * b.s + ds.del3 * c.s;
       xldot = xni + ds.xfact;
-      xnddt = ds.del1 * std::cos(xli - fasx2) + 2.0 * ds.del2 * std::cos(2.0 * (xli - fasx4)) +
-              3.0 * ds.del3 * std::cos(3.0 * (xli - fasx6));
+      xnddt = ds.del1 * a.c + 2.0 * ds.del2 * b.c + 3.0 * ds.del3 * c.c;
     } else {
       const double xomi = m.el.argpo + m.argpdot * atime;
-      const double x2omi = xomi + xomi;
-      const double x2li = xli + xli;
-      xndt = ds.d2201 * std::sin(x2omi + xli - g22) + ds.d2211 * std::sin(xli - g22) +
-             ds.d3210 * std::sin(xomi + xli - g32) + ds.d3222 * std::sin(-xomi + xli - g32) +
-             ds.d4410 * std::sin(x2omi + x2li - g44) + ds.d4422 * std::sin(x2li - g44) +
-             ds.d5220 * std::sin(xomi + xli - g52) + ds.d5232 * std::sin(-xomi + xli - g52) +
-             ds.d5421 * std::sin(xomi + x2li - g54) + ds.d5433 * std::sin(-xomi + x2li - g54);
+      const tsincos w1 = sincos_of(xomi);
+      const tsincos w2 = sum(w1, w1);
+      const tsincos l1pw1 = sum(l1, w1), l1mw1 = difference(l1, w1);
+      const tsincos l2pw1 = sum(l2, w1), l2mw1 = difference(l2, w1);
+      const tsincos a2201 = difference(sum(l1, w2), kG22), a2211 = difference(l1, kG22);
+      const tsincos a3210 = difference(l1pw1, kG32), a3222 = difference(l1mw1, kG32);
+      const tsincos a4410 = difference(sum(l2, w2), kG44), a4422 = difference(l2, kG44);
+      const tsincos a5220 = difference(l1pw1, kG52), a5232 = difference(l1mw1, kG52);
+      const tsincos a5421 = difference(l2pw1, kG54), a5433 = difference(l2mw1, kG54);
+      xndt = ds.d2201 * a2201.s + ds.d2211 * a2211.s + ds.d3210 * a3210.s + ds.d3222 * a3222.s +
+             ds.d4410 * a4410.s + ds.d4422 * a4422.s + ds.d5220 * a5220.s + ds.d5232 * a5232.s +
+             ds.d5421 * a5421.s + ds.d5433 * a5433.s;
       xldot = xni + ds.xfact;
-      xnddt = ds.d2201 * std::cos(x2omi + xli - g22) + ds.d2211 * std::cos(xli - g22) +
-              ds.d3210 * std::cos(xomi + xli - g32) + ds.d3222 * std::cos(-xomi + xli - g32) +
-              ds.d5220 * std::cos(xomi + xli - g52) + ds.d5232 * std::cos(-xomi + xli - g52) +
-              2.0 * (ds.d4410 * std::cos(x2omi + x2li - g44) +
-                     ds.d4422 * std::cos(x2li - g44) + ds.d5421 * std::cos(xomi + x2li - g54) +
-                     ds.d5433 * std::cos(-xomi + x2li - g54));
+      xnddt = ds.d2201 * a2201.c + ds.d2211 * a2211.c + ds.d3210 * a3210.c + ds.d3222 * a3222.c +
+              ds.d5220 * a5220.c + ds.d5232 * a5232.c +
+              2.0 * (ds.d4410 * a4410.c + ds.d4422 * a4422.c + ds.d5421 * a5421.c +
+                     ds.d5433 * a5433.c);
     }
     xnddt *= xldot;
     if (std::fabs(t - atime) < stepp) {
@@ -368,7 +380,7 @@ void dspace(const tsgp4_model& m, double t, tmean& mean) {
   mean.nm = nm;
 }
 
-void dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
+tsincos dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
            double& nodep, double& argpp, double& mp) {
   const tperiodic sun = periodic(init ? ds.zmos : ds.zmos + kZns * t, kZes, ds.se2, ds.se3,
                                  ds.si2, ds.si3, ds.sl2, ds.sl3, ds.sl4, ds.sgh2, ds.sgh3,
@@ -376,7 +388,7 @@ void dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp
   const tperiodic moon = periodic(init ? ds.zmol : ds.zmol + kZnl * t, kZel, ds.ee2, ds.e3,
                                   ds.xi2, ds.xi3, ds.xl2, ds.xl3, ds.xl4, ds.xgh2, ds.xgh3,
                                   ds.xgh4, ds.xh2, ds.xh3);
-  if (init) return;
+  if (init) return {};
   const double pe = sun.e + moon.e - ds.peo;
   const double pinc = sun.i + moon.i - ds.pinco;
   const double pl = sun.l + moon.l - ds.plo;
@@ -384,26 +396,29 @@ void dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp
   double ph = sun.h + moon.h - ds.pho;
   inclp += pinc;
   ep += pe;
-  const double sinip = std::sin(inclp), cosip = std::cos(inclp);
+  const tsincos incp = sincos_of(inclp);
+  const double sinip = incp.s, cosip = incp.c;
   if (inclp >= 0.2) {
     ph /= sinip;
     pgh -= cosip * ph;
     argpp += pgh;
     nodep += ph;
     mp += pl;
-    return;
+    return {sinip, cosip};
   }
   // Lyddane's modification for low inclinations.
-  const double sinop = std::sin(nodep), cosop = std::cos(nodep);
+  const tsincos nodp = sincos_of(nodep);
+  const double sinop = nodp.s, cosop = nodp.c;
   const double alfdp = sinip * sinop + (ph * cosop + pinc * cosip * sinop);
   const double betdp = sinip * cosop + (-ph * sinop + pinc * cosip * cosop);
-  nodep = std::fmod(nodep, kTwoPi);
+  nodep = fmod_two_pi(nodep);
   const double xls = mp + argpp + pl + pgh + (cosip - pinc * sinip) * nodep;
   const double xnoh = nodep;
   nodep = std::atan2(alfdp, betdp);
   if (std::fabs(xnoh - nodep) > kPi) nodep += nodep < xnoh ? kTwoPi : -kTwoPi;
   mp += pl;
   argpp = xls - mp - cosip * nodep;
+  return {sinip, cosip};
 }
 
 }  // namespace sdro::sgp4_detail

@@ -5,13 +5,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
+
 #include "satellites/sgp4.h"
+#include "satellites/sincos.h"
 
 namespace sdro::sgp4_detail {
 
 /// √(GM / R³) of WGS-72 in radians per minute: the model's unit of mean
 /// motion (60 / √(6378.135³ / 398600.8)).
 inline constexpr double kXke = 0.07436691613317342;
+
+/// x modulo 2π with the sign of x, as std::fmod(x, 2π) gives it (exact for
+/// |x| < 2π), at a fraction of its cost.
+inline double fmod_two_pi(double x) {
+  constexpr double two_pi = 6.283185307179586476925287;
+  return x - two_pi * std::trunc(x * (1.0 / two_pi));
+}
 
 /// The mean elements the deep-space terms work on and change.
 struct tmean {
@@ -42,8 +52,9 @@ void dsinit(const tsgp4_model& m, const tdscom_out& c, double t, double tc,
 void dspace(const tsgp4_model& m, double t, tmean& mean);
 
 /// Adds the long-period lunar-solar periodics at time t; `init` at the
-/// epoch itself, when the offsets are being taken.
-void dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
+/// epoch itself, when the offsets are being taken. Returns sin and cos of
+/// the perturbed inclination.
+tsincos dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
            double& nodep, double& argpp, double& mp);
 
 }  // namespace sdro::sgp4_detail

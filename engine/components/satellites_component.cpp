@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "astro/calendar.h"
+#include "astro/sexagesimal.h"
+#include "astro/chart_kind.h"
+#include "astro/angles.h"
 #include "astro/constants.h"
 #include "astro/language.h"
 #include "catalog/stars.h"
@@ -90,21 +93,47 @@ void tsatellites_component::compute_positions(tengine& engine) {
   }
 }
 
-std::string followed_satellite_text(const std::string& name, const tsatellite_record& r) {
+namespace {
+
+std::string one_decimal(double v) { return point_to_comma(format_fixed_trimmed(1, v)); }
+
+}  // namespace
+
+std::string followed_satellite_text(const tsatellite_record& r) {
   if (!r.valid) return std::string(tr("  Ungültige Bahnelemente.", "  Invalid orbital Elements."));
-  const auto one = [](double v) { return point_to_comma(format_fixed_trimmed(1, v)); };
-  return name + " " + one(r.range) + " km " + std::string(tr(" Flughöhe: ", " Altitude: ")) + one(r.height) +
-         " km " + std::string(tr(" Breite: ", " Latitude: ")) + one(r.latitude) +
-         std::string(tr("° Länge ", "° Longitude ")) + one(r.longitude) + "°" +
-         std::string(r.illuminated ? tr(", beleuchtet ", ", illuminated ") : tr(", unbeleuchtet ", ", eclipsed "));
+  return " " + one_decimal(r.range) + " km " + std::string(tr(" Flughöhe: ", " Altitude: ")) +
+         one_decimal(r.height) + " km " + std::string(tr(" Breite: ", " Latitude: ")) +
+         one_decimal(r.latitude) + std::string(tr("° Länge ", "° Longitude ")) + one_decimal(r.longitude) +
+         "°" + std::string(r.illuminated ? tr(", beleuchtet ", ", illuminated ") : tr(", unbeleuchtet ", ", eclipsed "));
+}
+
+tverfolgung followed_satellite_panels(const std::string& name, const tsatellite_record& r,
+                                      int kartenart, int kartenunterart, tazimutzaehlung azimut) {
+  tverfolgung v;
+  v.name = name;
+  const bool horizon = kartenart == ka_horizont && kartenunterart == 0;
+  if (!horizon && kartenart != ka_erdkarte) return v;
+  v.text = followed_satellite_text(r);
+  if (!r.valid) return v;
+  if (horizon) {
+    v.rektaszension = " RA: " + format_ra_decimal_minutes(normalize_degrees(r.ra) / 15.0);
+    const double dec = std::round(r.dec * 60.0) / 60.0;  // to the nearest arcminute
+    v.deklination = std::string(tr("Dk: ", "Dec: ")) + format_deg_minutes(format_fixed_trimmed(2, decimal_to_packed(dec)));
+  }
+  const double az = normalize_degrees(azimut == azimutNord ? r.azimuth + 180.0 : r.azimuth);
+  v.hoehe = std::string(tr(" h: ", " alt:")) + one_decimal(r.elevation) + "°";
+  v.azimut = "az:" + one_decimal(az) + "°";
+  return v;
 }
 
 void tsatellites_component::status(const tengine& engine, tstatuszeile& line) const {
   if (followed_ < 0 || static_cast<std::size_t>(followed_) >= table_.size()) return;
   tstars* stars = tsky_chart_component::catalogue(engine);
   if (!stars || static_cast<std::size_t>(followed_) >= stars->satellites().size()) return;
-  line.weitere.push_back({"satellite", followed_satellite_text(table_[static_cast<std::size_t>(followed_)].set.name,
-                                                               stars->satellites()[static_cast<std::size_t>(followed_)])});
+  const auto i = static_cast<std::size_t>(followed_);
+  const tconfig_members& k = engine.config();
+  line.verfolgung = followed_satellite_panels(table_[i].set.name, stars->satellites()[i], k.kartenart,
+                                              k.kartenunterart, engine.settings().azimut);
 }
 
 bool tsatellites_component::open_file(tengine& engine, const std::filesystem::path& file) {

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "astro/enums.h"
 #include "catalog/body_records.h"
 #include "engine/component.h"
+#include "engine/status_line.h"
 #include "satellites/satellite_table.h"
 #include "satellites/satellite_view.h"
 
@@ -58,10 +60,17 @@ class tsatellites_component final : public tcomponent {
   int followed_ = -1;
 };
 
-/// The status text of a followed satellite: "  Ungültige Bahnelemente." /
-/// "  Invalid orbital Elements." for a record that is not valid, else the
-/// name, range, height, sub-satellite point and lighting.
-std::string followed_satellite_text(const std::string& name, const tsatellite_record& r);
+/// The text field of a followed satellite: "  Ungültige Bahnelemente." /
+/// "  Invalid orbital Elements." for a record that is not valid, else a
+/// blank, the range, height, sub-satellite point and lighting.
+std::string followed_satellite_text(const tsatellite_record& r);
+
+/// The tracking panel of a followed satellite on a chart of kind `kartenart`
+/// (`kartenunterart`), azimuths counted as `azimut`: the name always; α and
+/// δ on the horizon chart (sub-kind 0); altitude and azimuth there and on the
+/// Earth map; the text field on both, or alone when the record is not valid.
+tverfolgung followed_satellite_panels(const std::string& name, const tsatellite_record& r,
+                                      int kartenart, int kartenunterart, tazimutzaehlung azimut);
 
 /// How the engine's instant and place observe satellites.
 tview_settings view_settings_of(const tzeitort& z, int satellitentage);

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "astro/chart_kind.h"
 #include "astro/language.h"
+#include "astro/text_format.h"
 #include "catalog/stars.h"
 #include "engine/status_line.h"
 #include "engine/tests/sky_engine_fixture.h"
@@ -67,18 +69,23 @@ TEST_F(SatellitesChart, ShowsTheSatelliteOfAnOpenedFileAtItsPlace) {
   // Followed in the status line.
   satellites().follow(0);
   const LanguageScope english_texts(english);
-  const tstatuszeile line = sky_->engine().statuszeile();
-  ASSERT_EQ(line.weitere.size(), 1u);
-  EXPECT_EQ(line.weitere[0].text.rfind("ISS (ZARYA) ", 0), 0u) << line.weitere[0].text;
-  EXPECT_NE(line.weitere[0].text.find(" km  Altitude: "), std::string::npos);
-  EXPECT_NE(line.weitere[0].text.find(", eclipsed "), std::string::npos);
+  const tverfolgung line = sky_->engine().statuszeile().verfolgung;
+  EXPECT_EQ(line.name, "ISS (ZARYA)");
+  EXPECT_EQ(line.text.rfind(" ", 0), 0u) << line.text;
+  EXPECT_NE(line.text.find(" km  Altitude: "), std::string::npos) << line.text;
+  EXPECT_NE(line.text.find(", eclipsed "), std::string::npos) << line.text;
+  EXPECT_EQ(line.hoehe, " alt:" + point_to_comma(format_fixed_trimmed(1, r.elevation)) + "°");
+  EXPECT_EQ(line.rektaszension, " RA: " + format_ra_decimal_minutes(r.ra / 15.0));
+  EXPECT_EQ(line.deklination.rfind("Dec: ", 0), 0u) << line.deklination;
   satellites().follow(-1);
-  EXPECT_TRUE(sky_->engine().statuszeile().weitere.empty());
+  const tverfolgung none = sky_->engine().statuszeile().verfolgung;
+  EXPECT_EQ(none.name, "No Object");
+  EXPECT_TRUE(none.text.empty() && none.rektaszension.empty() && none.hoehe.empty());
 }
 
 TEST(FollowedSatellite, InvalidElementsAndTheFieldsOfAValidRecord) {
   const LanguageScope german_texts(german);
-  EXPECT_EQ(followed_satellite_text("ISS", tsatellite_record{}), "  Ungültige Bahnelemente.");
+  EXPECT_EQ(followed_satellite_text(tsatellite_record{}), "  Ungültige Bahnelemente.");
   tsatellite_record r;
   r.valid = true;
   r.illuminated = true;
@@ -86,8 +93,50 @@ TEST(FollowedSatellite, InvalidElementsAndTheFieldsOfAValidRecord) {
   r.height = 350.06;
   r.latitude = 51.26;
   r.longitude = -9.31;
-  EXPECT_EQ(followed_satellite_text("ISS", r),
-            "ISS 512,3 km  Flughöhe: 350,1 km  Breite: 51,3° Länge -9,3°, beleuchtet ");
+  EXPECT_EQ(followed_satellite_text(r),
+            " 512,3 km  Flughöhe: 350,1 km  Breite: 51,3° Länge -9,3°, beleuchtet ");
+}
+
+// The panels by chart: everything on the horizon chart, no α/δ on the Earth
+// map, the name alone elsewhere and only the text for invalid elements.
+TEST(FollowedSatellite, PanelsOfTheHorizonChartTheEarthMapAndOtherCharts) {
+  tsatellite_record r;
+  r.valid = true;
+  r.ra = 83.0;          // 5h32.0m
+  r.dec = -5.3917;      // −5°23.5' → −5°24'
+  r.elevation = 50.18;
+  r.azimuth = 338.22;   // from south
+  r.range = 512.34;
+  struct tcase {
+    const char* what;
+    int kind, sub;
+    tazimutzaehlung az;
+    tverfolgung want;
+  };
+  const std::string text = " 512,3 km  Flughöhe: 0,0 km  Breite: 0,0° Länge 0,0°, unbeleuchtet ";
+  const tcase cases[] = {
+      {"horizon, from south", ka_horizont, 0, azimutSued,
+       {"ISS", " RA: 5h32.0m", "Dk: -5°24'", " h: 50,2°", "az:338,2°", text}},
+      {"horizon, from north", ka_horizont, 0, azimutNord,
+       {"ISS", " RA: 5h32.0m", "Dk: -5°24'", " h: 50,2°", "az:158,2°", text}},
+      {"Earth map", ka_erdkarte, 0, azimutSued, {"ISS", "", "", " h: 50,2°", "az:338,2°", text}},
+      {"equatorial horizon chart", ka_horizont, 1, azimutSued, {"ISS", "", "", "", "", ""}},
+      {"zoom", ka_zoom, 0, azimutSued, {"ISS", "", "", "", "", ""}},
+  };
+  const LanguageScope german_texts(german);
+  for (const tcase& c : cases) {
+    const tverfolgung v = followed_satellite_panels("ISS", r, c.kind, c.sub, c.az);
+    EXPECT_EQ(v.name, c.want.name) << c.what;
+    EXPECT_EQ(v.rektaszension, c.want.rektaszension) << c.what;
+    EXPECT_EQ(v.deklination, c.want.deklination) << c.what;
+    EXPECT_EQ(v.hoehe, c.want.hoehe) << c.what;
+    EXPECT_EQ(v.azimut, c.want.azimut) << c.what;
+    EXPECT_EQ(v.text, c.want.text) << c.what;
+  }
+  const tverfolgung bad = followed_satellite_panels("ISS", tsatellite_record{}, ka_horizont, 0, azimutSued);
+  EXPECT_EQ(bad.name, "ISS");
+  EXPECT_EQ(bad.text, "  Ungültige Bahnelemente.");
+  EXPECT_TRUE(bad.rektaszension.empty() && bad.deklination.empty() && bad.hoehe.empty() && bad.azimut.empty());
 }
 
 TEST_F(SatellitesChart, ABadFileIsReportedAndChangesNothing) {

@@ -129,6 +129,41 @@ TEST(SatellitePasses, StartAndEndWithinOneSecondOfSkyfield) {
   EXPECT_EQ(matched, lit_reference);
 }
 
+// Passes shorter than the 20 s sampling step are found. South of Cape Town
+// the ISS's sunlit pass of 2008-09-20 near 14:56 UT (1.87° high at
+// -33.93°, in the Skyfield fixture) shrinks to a graze: 25 s long at
+// -37.32°, 15 s at -37.34°, 6 s at -37.35°, gone at -37.36°. Every sunlit
+// pass of a 1 s scan over the day has its match within 1.5 s.
+TEST(SatellitePasses, NoPassShorterThanTheSamplingStepIsMissed) {
+  const tsgp4_model m = model_of(25544);
+  const double from = m.el.epoch_jd, to = from + 1.0;
+  int short_passes = 0, checked = 0;
+  for (double lat : {-33.93, -37.30, -37.32, -37.33, -37.34, -37.345, -37.35, -37.36}) {
+    tview_settings s;
+    s.place = {lat, 18.42, 0.0};
+    const tpass_list found = find_passes(m, from, to, s, 90.0);
+    double rise = 0.0;
+    bool up = false, lit = false;
+    for (double jd = from; jd <= to; jd += kSecond) {
+      const tsatellite_view v = view_satellite(m, jd, s);
+      const bool now = v.valid() && v.look.elevation > 0.0;
+      if (now && !up) rise = jd, lit = false;
+      lit = lit || (now && v.illuminated);
+      if (!now && up && lit) {
+        ++checked;
+        if (jd - rise < 20.0 * kSecond) ++short_passes;
+        bool matched = false;
+        for (const tpass& p : found.passes)
+          matched = matched || (std::fabs(p.start_jd - rise) < 1.5 * kSecond && std::fabs(p.end_jd - jd) < 1.5 * kSecond);
+        EXPECT_TRUE(matched) << "latitude " << lat << " rise " << rise << " (" << (jd - rise) / kSecond << " s)";
+      }
+      up = now;
+    }
+  }
+  EXPECT_GT(checked, 10);
+  EXPECT_GE(short_passes, 3);
+}
+
 TEST(SatelliteView, RefractsOnlyAboveTheGeometricHorizon) {
   EXPECT_EQ(apparent_elevation(-0.2, true, 10.0, 1010.0), -0.2);
   EXPECT_EQ(apparent_elevation(-0.0001, true, 10.0, 1010.0), -0.0001);
