@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include <cctype>
+#include <utility>
 
 #include "app/qt_text.h"
 #include "elements/element_tables.h"
@@ -25,6 +26,21 @@ QString qt_filter(std::string_view filter) {
   return out.join(QStringLiteral(";;"));
 }
 
+std::optional<QString> show_file_dialog(const QString& title, const QString& initial, const QString& filter,
+                                        const QString& suffix, QWidget* parent) {
+  QFileDialog dialog(parent, title, initial, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+KyrelDateien::tchooser& chooser() {
+  static KyrelDateien::tchooser instance;
+  return instance;
+}
+
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -43,17 +59,21 @@ tfile_kind_check check_chosen_file(std::string_view kind, const std::filesystem:
   return check;
 }
 
+KyrelDateien::tchooser KyrelDateien::set_chooser(tchooser replacement) {
+  return std::exchange(chooser(), std::move(replacement));
+}
+
 bool KyrelDateien::execute() {
   const tlanguage language = language_from_text(strlanguage);
   const bool en = language == english;
   const tfile_kind& kind = file_kind(Kennung);
-  QFileDialog dialog(parent_, title.isEmpty() ? qtext(en ? kind.title.en : kind.title.de) : title, initial,
-                     qt_filter(en ? kind.filter.en : kind.filter.de));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setDefaultSuffix(qtext(kind.default_extension));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString chosen = dialog.selectedFiles().front();
+  const QString caption = title.isEmpty() ? qtext(en ? kind.title.en : kind.title.de) : title;
+  const QString filter = qt_filter(en ? kind.filter.en : kind.filter.de);
+  const QString suffix = qtext(kind.default_extension);
+  const std::optional<QString> choice = chooser() ? chooser()(caption, initial, filter, suffix)
+                                                  : show_file_dialog(caption, initial, filter, suffix, parent_);
+  if (!choice) return false;
+  const QString& chosen = *choice;
   const tfile_kind_check check = check_chosen_file(Kennung, chosen.toStdString(), language);
   if (!check.ok) {
     messages_.show(check.message, check.caption, tmessage_icon::error);

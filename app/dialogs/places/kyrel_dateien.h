@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,14 @@ class KyrelDateien {
   /// kind check (its name in `file_name`).
   bool execute();
   QString file_name;
+
+  /// What shows the file dialog: given the dialog's title, starting folder
+  /// and Qt filter, the chosen file or nothing when cancelled. Tests hand in
+  /// their choice here; the default shows a QFileDialog. Returns the chooser
+  /// it replaces; an empty function restores the default.
+  using tchooser = std::function<std::optional<QString>(const QString& title, const QString& initial,
+                                                        const QString& filter, const QString& suffix)>;
+  static tchooser set_chooser(tchooser chooser);
 
  private:
   tmessage_service& messages_;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <QListWidget>
@@ -17,12 +16,14 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <optional>
 
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
 #include "app/dialogs/elements/small_body_info_window.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/places/instant_dialogs.h"
+#include "app/dialogs/places/kyrel_dateien.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
 #include "astro/file_io.h"
@@ -216,27 +217,22 @@ TEST_F(ElementDialogs, AFailedLoadBeepsAndReportsAGoodOneDoesNot) {
   w->close();
 }
 
-/// Chooses `file` in the next file dialog that opens.
-void choose_in_file_dialog(const std::filesystem::path& file) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, file] {
-    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      d->selectFile(QString::fromStdString(file.string()));
-      static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept takes the chosen file
-      timer->stop();
-      timer->deleteLater();
-    }
-  });
-  timer->start();
-}
+/// Hands `file` in as the choice of every typed open dialog while in scope.
+class ChosenFile {
+ public:
+  explicit ChosenFile(const std::filesystem::path& file)
+      : previous_(KyrelDateien::set_chooser([file](const QString&, const QString&, const QString&, const QString&) {
+          return std::optional<QString>(QString::fromStdString(file.string()));
+        })) {}
+  ~ChosenFile() { KyrelDateien::set_chooser(std::move(previous_)); }
+  ChosenFile(const ChosenFile&) = delete;
+  ChosenFile& operator=(const ChosenFile&) = delete;
 
-// Disabled: driving the real file dialog from a timer races its file-system
-// model (about one run in three never sees the dialog accept and hangs). The
-// kind check this test reaches is covered without the dialog by
-// KyrelDateien.ElementFilesPassUnderAnyNameWhenTheTableRecognisesThem; this
-// test comes back once the dialog's file choice can be handed in directly.
-TEST_F(ElementDialogs, DISABLED_ElementFilesAreChosenInTheTypedOpenDialog) {
+ private:
+  KyrelDateien::tchooser previous_;
+};
+
+TEST_F(ElementDialogs, ElementFilesAreChosenInTheTypedOpenDialog) {
   auto w = window();
   LanguageScope en(english);
   TPgsKometen d(w->engine(), messages, w.get());
@@ -247,8 +243,10 @@ TEST_F(ElementDialogs, DISABLED_ElementFilesAreChosenInTheTypedOpenDialog) {
   ASSERT_TRUE(write_file_atomically(foreign, "[comets]\nnone=1\n"));
   const std::string before = w->engine().config().kodateiname;
   messages.clear();
-  choose_in_file_dialog(foreign);
-  open->click();
+  {
+    ChosenFile chosen(foreign);
+    open->click();
+  }
   ASSERT_EQ(messages.records().size(), 1u);
   EXPECT_NE(messages.records()[0].text.find("File with orbital Elements for Comets"), std::string::npos)
       << messages.records()[0].text;
@@ -257,8 +255,10 @@ TEST_F(ElementDialogs, DISABLED_ElementFilesAreChosenInTheTypedOpenDialog) {
   const std::filesystem::path mpc = dir / "CometEls.txt";
   std::filesystem::copy_file(std::filesystem::path(SDRO_SOURCE_DIR) / "elements/tests/data/CometEls_sample.txt", mpc);
   messages.clear();
-  choose_in_file_dialog(mpc);
-  open->click();
+  {
+    ChosenFile chosen(mpc);
+    open->click();
+  }
   EXPECT_EQ(w->engine().config().kodateiname, mpc.string());
   EXPECT_EQ(messages.beeps(), 0);
   w->close();
