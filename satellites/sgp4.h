@@ -47,14 +47,19 @@ struct tsgp4_state {
   bool ok() const { return status == tsgp4_status::ok; }
 };
 
+/// The coefficients of one perturbing body's long-period terms (dpper) in
+/// eccentricity, inclination, mean longitude, argument of perigee and node.
+struct tlunisolar_coefficients {
+  double e2 = 0, e3 = 0, i2 = 0, i3 = 0, l2 = 0, l3 = 0, l4 = 0;
+  double gh2 = 0, gh3 = 0, gh4 = 0, h2 = 0, h3 = 0;
+};
+
 /// The lunar-solar terms of SDP4, fixed at initialisation.
 struct tdeep_space {
   // periodic terms (dpper)
-  double e3 = 0, ee2 = 0, peo = 0, pgho = 0, pho = 0, pinco = 0, plo = 0;
-  double se2 = 0, se3 = 0, sgh2 = 0, sgh3 = 0, sgh4 = 0, sh2 = 0, sh3 = 0;
-  double si2 = 0, si3 = 0, sl2 = 0, sl3 = 0, sl4 = 0;
-  double xgh2 = 0, xgh3 = 0, xgh4 = 0, xh2 = 0, xh3 = 0, xi2 = 0, xi3 = 0;
-  double xl2 = 0, xl3 = 0, xl4 = 0, zmol = 0, zmos = 0;
+  tlunisolar_coefficients sun, moon;
+  double peo = 0, pgho = 0, pho = 0, pinco = 0, plo = 0;
+  double zmol = 0, zmos = 0;  ///< mean anomalies of the Moon and the Sun at the epoch, radians
   // secular and resonance terms (dspace)
   int irez = 0;  ///< 0 none, 1 one-day, 2 half-day resonance
   double d2201 = 0, d2211 = 0, d3210 = 0, d3222 = 0, d4410 = 0, d4422 = 0;

@@ -87,16 +87,34 @@ struct tperiodic {
   double e, i, l, gh, h;
 };
 
-tperiodic periodic(double zm, double ecc, double c_e2, double c_e3, double c_i2, double c_i3,
-                   double c_l2, double c_l3, double c_l4, double c_gh2, double c_gh3,
-                   double c_gh4, double c_h2, double c_h3) {
+// One body's long-period coefficients from its terms; ecc is the body's
+// orbital eccentricity (zes for the Sun, zel for the Moon).
+tlunisolar_coefficients lunisolar_coefficients(const tbody_terms& b, double emsq, double ecc) {
+  tlunisolar_coefficients c;
+  c.e2 = 2.0 * b.s1 * b.s6;
+  c.e3 = 2.0 * b.s1 * b.s7;
+  c.i2 = 2.0 * b.s2 * b.z12;
+  c.i3 = 2.0 * b.s2 * (b.z13 - b.z11);
+  c.l2 = -2.0 * b.s3 * b.z2;
+  c.l3 = -2.0 * b.s3 * (b.z3 - b.z1);
+  c.l4 = -2.0 * b.s3 * (-21.0 - 9.0 * emsq) * ecc;
+  c.gh2 = 2.0 * b.s4 * b.z32;
+  c.gh3 = 2.0 * b.s4 * (b.z33 - b.z31);
+  c.gh4 = -18.0 * b.s4 * ecc;
+  c.h2 = -2.0 * b.s2 * b.z22;
+  c.h3 = -2.0 * b.s2 * (b.z23 - b.z21);
+  return c;
+}
+
+// One body's long-period perturbations at its mean anomaly zm.
+tperiodic periodic(double zm, double ecc, const tlunisolar_coefficients& c) {
   const tsincos m = sincos_of(zm);
   const tsincos zf = rotated(m, 2.0 * ecc * m.s);
   const double sinzf = zf.s;
   const double f2 = 0.5 * sinzf * sinzf - 0.25;
   const double f3 = -0.5 * sinzf * zf.c;
-  return {c_e2 * f2 + c_e3 * f3, c_i2 * f2 + c_i3 * f3, c_l2 * f2 + c_l3 * f3 + c_l4 * sinzf,
-          c_gh2 * f2 + c_gh3 * f3 + c_gh4 * sinzf, c_h2 * f2 + c_h3 * f3};
+  return {c.e2 * f2 + c.e3 * f3, c.i2 * f2 + c.i3 * f3, c.l2 * f2 + c.l3 * f3 + c.l4 * sinzf,
+          c.gh2 * f2 + c.gh3 * f3 + c.gh4 * sinzf, c.h2 * f2 + c.h3 * f3};
 }
 
 }  // namespace
@@ -141,31 +159,8 @@ tdscom_out dscom(double epoch, double ep, double argpp, double tc, double inclp,
   ds.zmol = std::fmod(4.7199672 + 0.22997150 * day - gam, kTwoPi);
   ds.zmos = std::fmod(6.2565837 + 0.017201977 * day, kTwoPi);
 
-  ds.se2 = 2.0 * sun.s1 * sun.s6;
-  ds.se3 = 2.0 * sun.s1 * sun.s7;
-  ds.si2 = 2.0 * sun.s2 * sun.z12;
-  ds.si3 = 2.0 * sun.s2 * (sun.z13 - sun.z11);
-  ds.sl2 = -2.0 * sun.s3 * sun.z2;
-  ds.sl3 = -2.0 * sun.s3 * (sun.z3 - sun.z1);
-  ds.sl4 = -2.0 * sun.s3 * (-21.0 - 9.0 * o.emsq) * kZes;
-  ds.sgh2 = 2.0 * sun.s4 * sun.z32;
-  ds.sgh3 = 2.0 * sun.s4 * (sun.z33 - sun.z31);
-  ds.sgh4 = -18.0 * sun.s4 * kZes;
-  ds.sh2 = -2.0 * sun.s2 * sun.z22;
-  ds.sh3 = -2.0 * sun.s2 * (sun.z23 - sun.z21);
-
-  ds.ee2 = 2.0 * moon.s1 * moon.s6;
-  ds.e3 = 2.0 * moon.s1 * moon.s7;
-  ds.xi2 = 2.0 * moon.s2 * moon.z12;
-  ds.xi3 = 2.0 * moon.s2 * (moon.z13 - moon.z11);
-  ds.xl2 = -2.0 * moon.s3 * moon.z2;
-  ds.xl3 = -2.0 * moon.s3 * (moon.z3 - moon.z1);
-  ds.xl4 = -2.0 * moon.s3 * (-21.0 - 9.0 * o.emsq) * kZel;
-  ds.xgh2 = 2.0 * moon.s4 * moon.z32;
-  ds.xgh3 = 2.0 * moon.s4 * (moon.z33 - moon.z31);
-  ds.xgh4 = -18.0 * moon.s4 * kZel;
-  ds.xh2 = -2.0 * moon.s2 * moon.z22;
-  ds.xh3 = -2.0 * moon.s2 * (moon.z23 - moon.z21);
+  ds.sun = lunisolar_coefficients(sun, o.emsq, kZes);
+  ds.moon = lunisolar_coefficients(moon, o.emsq, kZel);
 
   o.s1 = moon.s1; o.s2 = moon.s2; o.s3 = moon.s3; o.s4 = moon.s4; o.s5 = moon.s5;
   o.ss1 = sun.s1; o.ss2 = sun.s2; o.ss3 = sun.s3; o.ss4 = sun.s4; o.ss5 = sun.s5;
@@ -382,12 +377,8 @@ void dspace(const tsgp4_model& m, double t, tmean& mean) {
 
 tsincos dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
            double& nodep, double& argpp, double& mp) {
-  const tperiodic sun = periodic(init ? ds.zmos : ds.zmos + kZns * t, kZes, ds.se2, ds.se3,
-                                 ds.si2, ds.si3, ds.sl2, ds.sl3, ds.sl4, ds.sgh2, ds.sgh3,
-                                 ds.sgh4, ds.sh2, ds.sh3);
-  const tperiodic moon = periodic(init ? ds.zmol : ds.zmol + kZnl * t, kZel, ds.ee2, ds.e3,
-                                  ds.xi2, ds.xi3, ds.xl2, ds.xl3, ds.xl4, ds.xgh2, ds.xgh3,
-                                  ds.xgh4, ds.xh2, ds.xh3);
+  const tperiodic sun = periodic(init ? ds.zmos : ds.zmos + kZns * t, kZes, ds.sun);
+  const tperiodic moon = periodic(init ? ds.zmol : ds.zmol + kZnl * t, kZel, ds.moon);
   if (init) return {};
   const double pe = sun.e + moon.e - ds.peo;
   const double pinc = sun.i + moon.i - ds.pinco;
