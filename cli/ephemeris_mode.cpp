@@ -140,6 +140,20 @@ std::optional<tephemeristarget> find_ephemeris_target(std::string_view name) {
   return tephemeristarget{static_cast<tkoerper>(body)};
 }
 
+namespace {
+
+/// The asteroid or comet `--ephemeris` names, from the element files (the
+/// default ones and those of --elements); `bad` says why they could not be read.
+std::optional<tsmall_body> small_body_named(const std::filesystem::path& data_directory, const tcommand_line& cl,
+                                            std::string& bad) {
+  tsmall_bodies bodies;
+  bad = load_small_bodies(data_directory, cl.elements, bodies);
+  if (!bad.empty()) return std::nullopt;
+  return find_small_body(bodies, cl.ephemeris);
+}
+
+}  // namespace
+
 int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
   tephemerisrequest r;
   if (const std::string bad = read_request(cl, r); !bad.empty()) {
@@ -157,12 +171,16 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
       err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << failed << '\n';
       return 1;
     }
-    tsmall_bodies bodies;
-    if (const std::string bad = load_small_bodies(catalogue->data_directory(), cl.elements, bodies); !bad.empty()) {
-      err << "sdro: " << bad << '\n';
-      return kExitBadUsage;
+    // The element files are read only when they are asked for first or the
+    // catalogues know no such object.
+    std::string bad;
+    if (!cl.elements.empty()) {
+      small_body = small_body_named(catalogue->data_directory(), cl, bad);
+      if (!bad.empty()) {
+        err << "sdro: " << bad << '\n';
+        return kExitBadUsage;
+      }
     }
-    if (!cl.elements.empty()) small_body = find_small_body(bodies, cl.ephemeris);
     if (!small_body) {
       std::string why;
       switch (catalogue->find(cl.ephemeris, r.jd_from, why)) {
@@ -172,7 +190,11 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
           err << "sdro: --ephemeris " << echoed(cl.ephemeris) << ": " << catalogues_failed() << '\n';
           return kExitFailed;
         case tcatalogue_ephemeris::tfound::nothing:
-          small_body = find_small_body(bodies, cl.ephemeris);
+          if (cl.elements.empty()) small_body = small_body_named(catalogue->data_directory(), cl, bad);
+          if (!bad.empty()) {
+            err << "sdro: " << bad << '\n';
+            return kExitBadUsage;
+          }
           if (!small_body) {
             err << "sdro: " << unknown_target(cl.ephemeris, why) << '\n';
             return kExitBadUsage;
