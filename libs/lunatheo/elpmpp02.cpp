@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "libs/common/cosine_kernel.h"
 #include "libs/common/theory_precision.h"
@@ -29,21 +30,54 @@ std::size_t kept_terms(const ElpSeries& s, double min_amplitude) {
   return static_cast<std::size_t>(last - s.terms);
 }
 
+// One series with its terms column by column, as the vectorised sum reads them.
+struct ElpColumns {
+  std::vector<double> amplitude, p0, p1, p2, p3, p4;
+};
+
+ElpColumns columns_of(const ElpSeries& s) {
+  ElpColumns c;
+  for (std::vector<double>* v : {&c.amplitude, &c.p0, &c.p1, &c.p2, &c.p3, &c.p4}) v->reserve(s.count);
+  for (std::size_t i = 0; i < s.count; ++i) {
+    const ElpTerm& t = s.terms[i];
+    c.amplitude.push_back(t.amplitude);
+    c.p0.push_back(t.argument[0]);
+    c.p1.push_back(t.argument[1]);
+    c.p2.push_back(t.argument[2]);
+    c.p3.push_back(t.argument[3]);
+    c.p4.push_back(t.argument[4]);
+  }
+  return c;
+}
+
+// The columns of every series of one coordinate, built on first use and
+// never changed after.
+struct ElpCoordinateColumns {
+  std::vector<ElpColumns> powers;
+};
+
+ElpCoordinateColumns columns_of(const ElpCoordinate& c) {
+  ElpCoordinateColumns out;
+  for (std::size_t k = 0; k < c.count; ++k) out.powers.push_back(columns_of(c.powers[k]));
+  return out;
+}
+
+const ElpCoordinateColumns& columns(const ElpCoordinate& c) {
+  static const ElpCoordinateColumns longitude = columns_of(moon.longitude);
+  static const ElpCoordinateColumns latitude = columns_of(moon.latitude);
+  static const ElpCoordinateColumns distance = columns_of(moon.distance);
+  return &c == &moon.longitude ? longitude : &c == &moon.latitude ? latitude : distance;
+}
+
 // sum_k T^k sum_i A_i sin(phi_i(T)), in the unit of the amplitudes.
 double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude) {
+  const ElpCoordinateColumns& cols = columns(c);
   double total = 0.0;
   for (std::size_t k = c.count; k-- > 0;) {
-    const ElpSeries& s = c.powers[k];
-    const std::size_t n = kept_terms(s, min_amplitude);
-    double sum = 0.0;
-    double arg[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
-    for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
-      const ElpTerm* t = s.terms + first;
-      const std::size_t m = std::min(theory::kCosineBlock, n - first);
-      for (std::size_t i = 0; i < m; ++i) arg[i] = quartic(t[i].argument, T);
-      theory::sines(arg, sn, m);
-      for (std::size_t i = 0; i < m; ++i) sum += t[i].amplitude * sn[i];
-    }
+    const ElpColumns& s = cols.powers[k];
+    const std::size_t n = kept_terms(c.powers[k], min_amplitude);
+    const double sum = theory::sine_series(s.amplitude.data(), s.p0.data(), s.p1.data(), s.p2.data(), s.p3.data(),
+                                           s.p4.data(), n, T);
     total = total * T + sum;
   }
   return total;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "libs/common/cosine_kernel.h"
 #include "libs/common/theory_precision.h"
@@ -10,41 +11,68 @@
 namespace sdro::vsop87 {
 namespace {
 
-struct Sum {
-  double value;
-  double rate;
+using Sum = theory::tseries_sum;
+
+// One series with its terms column by column, as the vectorised sums read them.
+struct SeriesColumns {
+  std::vector<double> amplitude, phase, frequency;
 };
 
-// Sum of A cos(B + C tau) over the kept terms, and its derivative in tau,
-// a block of terms at a time through the vectorised kernel.
-Sum sum_series(const Series& series, double tau, double min_amplitude, bool with_rate) {
-  const std::size_t n = kept_terms(series, min_amplitude);
-  Sum s{0.0, 0.0};
-  double arg[theory::kCosineBlock] = {}, c[theory::kCosineBlock] = {}, sn[theory::kCosineBlock] = {};
-  for (std::size_t first = 0; first < n; first += theory::kCosineBlock) {
-    const Term* t = series.terms + first;
-    const std::size_t m = std::min(theory::kCosineBlock, n - first);
-    for (std::size_t i = 0; i < m; ++i) arg[i] = t[i].phase + t[i].frequency * tau;
-    if (!with_rate) {
-      theory::cosines(arg, c, m);
-      for (std::size_t i = 0; i < m; ++i) s.value += t[i].amplitude * c[i];
-      continue;
-    }
-    theory::cosines_sines(arg, c, sn, m);
-    for (std::size_t i = 0; i < m; ++i) {
-      s.value += t[i].amplitude * c[i];
-      s.rate -= t[i].amplitude * t[i].frequency * sn[i];
-    }
+SeriesColumns columns_of(const Series& s) {
+  SeriesColumns c;
+  for (std::vector<double>* v : {&c.amplitude, &c.phase, &c.frequency}) v->reserve(s.count);
+  for (std::size_t i = 0; i < s.count; ++i) {
+    c.amplitude.push_back(s.terms[i].amplitude);
+    c.phase.push_back(s.terms[i].phase);
+    c.frequency.push_back(s.terms[i].frequency);
   }
-  return s;
+  return c;
+}
+
+// The columns of one body's three coordinates, power by power.
+struct BodyColumns {
+  const Body* body = nullptr;
+  std::vector<SeriesColumns> coordinate[3];
+};
+
+BodyColumns columns_of(const Body& b) {
+  BodyColumns out;
+  out.body = &b;
+  const Coordinate* coordinates[3] = {&b.longitude, &b.latitude, &b.radius};
+  for (int k = 0; k < 3; ++k)
+    for (std::size_t p = 0; p < coordinates[k]->count; ++p) out.coordinate[k].push_back(columns_of(coordinates[k]->powers[p]));
+  return out;
+}
+
+// The columns of the eight bodies, built together on first use and never
+// changed after. A body of other tables gets its columns built for the call.
+const BodyColumns& columns(const Body& b, BodyColumns& scratch) {
+  static const std::vector<BodyColumns> store = [] {
+    std::vector<BodyColumns> all;
+    for (const Body* body : {&mercury, &venus, &earth, &mars, &jupiter, &saturn, &uranus, &neptune})
+      all.push_back(columns_of(*body));
+    return all;
+  }();
+  for (const BodyColumns& c : store)
+    if (c.body == &b) return c;
+  scratch = columns_of(b);
+  return scratch;
+}
+
+// Sum of A cos(B + C tau) over the first n terms, and its derivative in tau.
+Sum sum_series(const SeriesColumns& c, std::size_t n, double tau, bool with_rate) {
+  if (with_rate)
+    return theory::cosine_series_with_rate(c.amplitude.data(), c.phase.data(), c.frequency.data(), n, tau);
+  return {theory::cosine_series(c.amplitude.data(), c.phase.data(), c.frequency.data(), n, tau), 0.0};
 }
 
 // sum_k tau^k S_k(tau) by Horner's rule; the derivative follows the same
 // recurrence: d_k = d_{k+1} tau + v_{k+1} + S_k'.
-Sum sum_coordinate(const Coordinate& c, double tau, double min_amplitude, bool with_rate) {
+Sum sum_coordinate(const Coordinate& c, const std::vector<SeriesColumns>& columns, double tau, double min_amplitude,
+                   bool with_rate) {
   Sum total{0.0, 0.0};
   for (std::size_t k = c.count; k-- > 0;) {
-    const Sum s = sum_series(c.powers[k], tau, min_amplitude, with_rate);
+    const Sum s = sum_series(columns[k], kept_terms(c.powers[k], min_amplitude), tau, with_rate);
     total.rate = total.rate * tau + total.value + s.rate;
     total.value = total.value * tau + s.value;
   }
@@ -63,9 +91,11 @@ std::size_t kept_terms(const Series& series, double min_amplitude) {
 }
 
 Spherical evaluate(const Body& body, double tau, double min_amplitude, bool with_rates) {
-  const Sum l = sum_coordinate(body.longitude, tau, min_amplitude, with_rates);
-  const Sum b = sum_coordinate(body.latitude, tau, min_amplitude, with_rates);
-  const Sum r = sum_coordinate(body.radius, tau, min_amplitude, with_rates);
+  BodyColumns scratch;
+  const BodyColumns& c = columns(body, scratch);
+  const Sum l = sum_coordinate(body.longitude, c.coordinate[0], tau, min_amplitude, with_rates);
+  const Sum b = sum_coordinate(body.latitude, c.coordinate[1], tau, min_amplitude, with_rates);
+  const Sum r = sum_coordinate(body.radius, c.coordinate[2], tau, min_amplitude, with_rates);
   return {l.value, b.value, r.value, l.rate, b.rate, r.rate};
 }
 
