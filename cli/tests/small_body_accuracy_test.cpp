@@ -26,6 +26,13 @@ using testing::separation_arcsec;
 /// October 2017); what remains is the observer's motion from approximate
 /// rates (0.2") and the nutation and aberration models of both sides.
 constexpr double kPlaceTolerance = 1.0;
+/// Within 3° of the Sun its gravity bends the light of a body behind it by up
+/// to 0.65" in the fixture's rows (far less for a body in front of it); the
+/// places there keep the budget of the observer's motion (0.35" at most
+/// elsewhere), which a missing deflection would break on the rows where it
+/// is largest.
+constexpr double kNearSunDegrees = 3.0;
+constexpr double kNearSunTolerance = 0.4;
 /// AU: the Earth of the exact computation (ERFA's epv00, good to a few
 /// kilometres) and VSOP87's Earth of date agree to about 1e-6 AU (150 km) …
 constexpr double kRadiusTolerance = 1e-6;
@@ -71,6 +78,10 @@ void check_places(const ttheoriewahl& selection, tworst& worst, tworst& worst_py
     const double pyephem_error = separation_arcsec(ref.num(i, "ra_deg"), ref.num(i, "dec_deg"),
                                                    ref.num(i, "ra_exact"), ref.num(i, "dec_exact"));
     EXPECT_LT(exact, kPlaceTolerance) << b.name() << " JD " << jd_tt;
+    if (ref.num(i, "sun_sep_deg") < kNearSunDegrees) {
+      EXPECT_LT(exact, kNearSunTolerance) << b.name() << " near the Sun, JD " << jd_tt;
+      worst["(near the Sun)"] = std::max(worst["(near the Sun)"], exact);
+    }
     EXPECT_LT(sep, kPlaceTolerance + pyephem_error) << b.name() << " JD " << jd_tt;
     EXPECT_NEAR(r.row.distance_au, ref.num(i, "dist_exact"),
                 kRadiusTolerance + kDistanceTolerancePerAu * r.row.distance_au)
