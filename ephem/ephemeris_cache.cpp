@@ -106,14 +106,6 @@ const tephemeris_cache::tsegment& tephemeris_cache::segment(int slot, long index
   return table.emplace(index, fit(slot, index)).first->second;
 }
 
-namespace {
-
-double at(const tephemeris_cache::tsegment& s, int coordinate, double u) {
-  return chebyshev_value(std::span<const double>(s.c.data() + coordinate * s.count, s.count), -1.0, 1.0, u);
-}
-
-}  // namespace
-
 // The segment of t and the place of t in it, u in [-1, 1].
 std::array<double, 6> tephemeris_cache::evaluate(int slot, double t) {
   const tgranule g = granule(slot);
@@ -124,7 +116,7 @@ std::array<double, 6> tephemeris_cache::evaluate(int slot, double t) {
   const tsegment& s = segment(slot, static_cast<long>(index));
   const double u = 2.0 * (position - index) - 1.0;
   std::array<double, 6> v{};
-  for (int i = 0; i < s.coordinates; ++i) v[i] = at(s, i, u);
+  chebyshev_values(s.c, s.coordinates, u, v);
   return v;
 }
 

@@ -32,5 +32,28 @@ TEST(Chebyshev, LowOrdersAndDegenerateInput) {
   EXPECT_DOUBLE_EQ(chebyshev_value(c, 5.0, 5.0, 5.0), 1.0 - 5.0);
 }
 
+TEST(Chebyshev, SeriesSideBySideEqualTheirOwnSums) {
+  // Six series of nine coefficients, and every count of series, against
+  // each series summed alone; counts that do not divide the coefficients,
+  // or are out of range, leave the output alone.
+  std::vector<double> c;
+  for (int i = 0; i < 6 * 9; ++i) c.push_back(std::sin(1.7 * i) / (1 + i % 9));
+  for (int series : {1, 2, 3, 6}) {
+    const std::span<const double> all(c.data(), static_cast<std::size_t>(series) * 9);
+    for (double u : {-1.0, -0.41, 0.0, 0.93, 1.0}) {
+      double out[kMaxChebyshevSeries] = {};
+      chebyshev_values(all, series, u, out);
+      for (int i = 0; i < series; ++i)
+        EXPECT_NEAR(out[i], chebyshev_value(all.subspan(static_cast<std::size_t>(i) * 9, 9), -1.0, 1.0, u), 1e-15)
+            << series << " series, #" << i << " at " << u;
+    }
+  }
+  double out[kMaxChebyshevSeries] = {7.0, 7.0, 7.0, 7.0, 7.0, 7.0};
+  chebyshev_values(std::span<const double>(c.data(), 10), 3, 0.5, out);
+  chebyshev_values(c, 7, 0.5, out);
+  chebyshev_values(c, 0, 0.5, out);
+  for (double v : out) EXPECT_EQ(v, 7.0);
+}
+
 }  // namespace
 }  // namespace sdro
