@@ -196,6 +196,7 @@ tkepler solve_kepler(double u, double axnl, double aynl) {
 
 }  // namespace
 
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 tsgp4_state sgp4_propagate(const tsgp4_model& m, double t) {
   const double vkmpersec = kWgs72RadiusKm * kXke / 60.0;
   const tsgp4_elements& el = m.el;

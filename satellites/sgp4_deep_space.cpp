@@ -313,6 +313,7 @@ void dsinit(const tsgp4_model& m, const tdscom_out& c, double t, double tc, doub
   mean.nm = m.no_unkozai;
 }
 
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 void dspace(const tsgp4_model& m, double t, tmean& mean) {
   constexpr double stepp = 720.0, stepn = -720.0, step2 = 259200.0;
   const tdeep_space& ds = m.ds;
@@ -375,6 +376,7 @@ void dspace(const tsgp4_model& m, double t, tmean& mean) {
   mean.nm = nm;
 }
 
+__attribute__((target_clones("arch=x86-64-v3", "default")))
 tsincos dpper(const tdeep_space& ds, double t, bool init, double& ep, double& inclp,
            double& nodep, double& argpp, double& mp) {
   const tperiodic sun = periodic(init ? ds.zmos : ds.zmos + kZns * t, kZes, ds.sun);

@@ -13,10 +13,11 @@ struct tsincos {
   double s = 0, c = 1;
 };
 
-/// sin and cos of x (radians) to about 1e-16. Below 10⁵ in size x is
-/// reduced by π/2 in two parts (π/2's leading 33 bits, so n·π/2 is exact,
-/// and the rest) and the Taylor series to x¹⁵ and x¹⁶ evaluated on
-/// |r| ≤ π/4 (truncation below 5e-17); larger or non-finite x go to the
+/// sin and cos of x (radians) to 3e-14, a millionth of a millimetre on the
+/// orbits' scale, far below the model's own precision. Below 10⁵ in size x
+/// is reduced by π/2 in two parts (π/2's leading 33 bits, so n·π/2 is
+/// exact, and the rest) and the Taylor series to x¹³ and x¹⁴ evaluated on
+/// |r| ≤ π/4 (truncation below 2.1e-14); larger or non-finite x go to the
 /// library.
 inline tsincos sincos_of(double x) {
   if (!(std::fabs(x) < 1.0e5)) return {std::sin(x), std::cos(x)};
@@ -29,11 +30,10 @@ inline tsincos sincos_of(double x) {
   const double r2 = r * r;
   const double s =
       r * (1.0 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 +
-           r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800 + r2 * (-1.0 / 1307674368000))))))));
+           r2 * (-1.0 / 39916800 + r2 * (1.0 / 6227020800)))))));
   const double c =
       1.0 + r2 * (-0.5 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 +
-            r2 * (-1.0 / 3628800 + r2 * (1.0 / 479001600 + r2 * (-1.0 / 87178291200 +
-            r2 * (1.0 / 20922789888000))))))));
+            r2 * (-1.0 / 3628800 + r2 * (1.0 / 479001600 + r2 * (-1.0 / 87178291200)))))));
   switch (static_cast<int>(static_cast<long long>(n) & 3)) {
     case 0: return {s, c};
     case 1: return {c, -s};
