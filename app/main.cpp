@@ -22,6 +22,7 @@
 #include "cli/riseset_mode.h"
 #include "app/dialogs/places/places_commands.h"
 #include "cli/ephemeris_mode.h"
+#include "cli/integrate_mode.h"
 #include "cli/satellite_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
       return run_satellite(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::passes:
       return run_passes(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::integrate:
+      return run_integrate(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -110,4 +110,13 @@ inline constexpr double kSunSchwarzschildRadiusAu = 1.97412574336e-8;
 /// the semi-diameter is this divided by the distance (0.2590° at 60.27).
 inline constexpr double kMoonSemiDiameterEarthRadii = 15.61247778;
 
+// --- The planets' masses ----------------------------------------------------
+
+/// Reciprocal masses of the planets, Sun / planet, in the order Mercury,
+/// Venus, Earth with Moon, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto
+/// (IAU 1976 system of astronomical constants; Pluto 1/3000000 as there).
+/// The perturbations of the numerical orbit integration use them.
+inline constexpr double kReciprocalPlanetMasses[9] = {6023600.0, 408523.5, 328900.5, 3098710.0, 1047.355,
+                                                      3498.5,    22869.0,  19314.0,  3000000.0};
+
 }  // namespace sdro

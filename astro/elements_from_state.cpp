@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/kepler.h"
 #include "astro/orbits.h"
 
 namespace sdro {
@@ -48,6 +49,34 @@ tanomalies hyperbolic_anomalies(double e, double abs_a, double nu, double gm) {
   an.since_perihelion = mh / n;
   return an;
 }
+
+/// Time since perihelion (days) of an orbit near the parabola, where the
+/// forms above lose their precision (E − e sin E of a nearly parabolic
+/// ellipse cancels almost completely): by the universal anomaly s of the
+/// two-body motion counted from perihelion, t − T = q·s·c1(x) + GM·s³·c3(x)
+/// with x = GM(1 − e)/q·s² and the Stumpff functions c1, c3, and s from the
+/// true anomaly by s = 2D·√(q/(GM(1 + e)))·F(w²), D = tan(ν/2),
+/// w² = (1 − e)/(1 + e)·D², F(z) = atan(√z)/√z (atanh(√−z)/√−z for z < 0).
+/// Valid while |w| ≤ 1 (|E| or |H| up to 90°); nothing beyond.
+bool near_parabolic_since_perihelion(double e, double q, double nu, double gm, double& since) {
+  const double d = tan_deg(nu / 2.0);
+  const double z = (1.0 - e) / (1.0 + e) * d * d;
+  if (!(std::abs(z) <= 1.0)) return false;
+  double f = 1.0;
+  if (z > 0.0) {
+    f = std::atan(std::sqrt(z)) / std::sqrt(z);
+  } else if (z < 0.0) {
+    f = std::atanh(std::sqrt(-z)) / std::sqrt(-z);
+  }
+  const double s = 2.0 * d * std::sqrt(q / (gm * (1.0 + e))) * f;
+  const tstumpff c = stumpff(gm * (1.0 - e) / q * s * s);
+  since = q * s * c.c1 + gm * s * s * s * c.c3;
+  return std::isfinite(since);
+}
+
+/// Eccentricities within this of 1 take their time since perihelion from
+/// the universal anomaly.
+constexpr double kNearParabolic = 0.01;
 
 bool all_finite(const tosculating_elements& el) {
   const double v[] = {el.a,
@@ -124,6 +153,11 @@ telements_status elements_from_state(const tvektor& position, const tvektor& vel
     el.type = torbit_type::hyperbola;
     el.a = 1.0 / inv_a;
     an = hyperbolic_anomalies(el.e, -el.a, nu, gm);
+  }
+  double since = 0.0;
+  if (std::abs(1.0 - el.e) < kNearParabolic && near_parabolic_since_perihelion(el.e, el.q, nu, gm, since)) {
+    an.since_perihelion = since;
+    an.mean_anomaly = el.type == torbit_type::parabola ? 0.0 : an.daily_motion * since;
   }
   el.perihelion = normalize_degrees(u - nu);
   el.longitude_of_perihelion = normalize_degrees(el.perihelion + el.node);

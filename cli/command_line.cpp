@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -275,6 +276,56 @@ std::string read_names(std::string_view text, std::vector<std::string>& member) 
   return {};
 }
 
+/// The planets --perturbers names, by slot (English and German).
+constexpr std::array<std::array<std::string_view, 2>, 9> kPerturberNames = {{{"mercury", "merkur"},
+                                                                             {"venus", "venus"},
+                                                                             {"earth", "erde"},
+                                                                             {"mars", "mars"},
+                                                                             {"jupiter", "jupiter"},
+                                                                             {"saturn", "saturn"},
+                                                                             {"uranus", "uranus"},
+                                                                             {"neptune", "neptun"},
+                                                                             {"pluto", "pluto"}}};
+
+std::string read_perturbers(std::string_view text, std::optional<tperturber_option>& member) {
+  tperturber_option p{};
+  const auto refused = [&] {
+    return bad_value("--perturbers", text,
+                     tr("erwartet all, none oder Planeten durch Kommas getrennt (mercury, venus, earth, mars, "
+                        "jupiter, saturn, uranus, neptune, pluto; auch deutsch)",
+                        "expected all, none or planets separated by commas (mercury, venus, earth, mars, jupiter, "
+                        "saturn, uranus, neptune, pluto; German names too)"));
+  };
+  if (text == "all" || text == "none") {
+    p.fill(text == "all");
+    member = p;
+    return {};
+  }
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    std::string name(text.substr(start, comma - start));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto found = std::find_if(kPerturberNames.begin(), kPerturberNames.end(),
+                                    [&](const auto& n) { return n[0] == name || n[1] == name; });
+    if (found == kPerturberNames.end()) return refused();
+    p[static_cast<std::size_t>(found - kPerturberNames.begin())] = true;
+    start = comma + 1;
+  }
+  member = p;
+  return {};
+}
+
+std::string read_accuracy(std::string_view text, std::optional<int>& member) {
+  if (text == "0" || text == "1" || text == "2") {
+    member = text[0] - '0';
+    return {};
+  }
+  return bad_value("--accuracy", text,
+                   tr("erwartet 0 (eigene Reihen), 1 (gewählte Theorie, verringerte Genauigkeit) oder 2 (volle "
+                      "Genauigkeit)",
+                      "expected 0 (own series), 1 (selected theory, reduced precision) or 2 (full precision)"));
+}
+
 // The options of every mode. Add a row for a new flag.
 const toption kOptions[] = {
     {"--render", "OUT.png",
@@ -330,8 +381,8 @@ const toption kOptions[] = {
       "first day of --riseset (YYYY-MM-DD), first instant of --ephemeris"},
      [](std::string_view v, tcommand_line& c) { return read_date("--from", v, false, c.from); }},
     {"--to", "DATE",
-     {"letzter Tag von --riseset (YYYY-MM-DD), letzter Zeitpunkt von --ephemeris",
-      "last day of --riseset (YYYY-MM-DD), last instant of --ephemeris"},
+     {"letzter Tag von --riseset (YYYY-MM-DD), letzter Zeitpunkt von --ephemeris, Ziel von --integrate",
+      "last day of --riseset (YYYY-MM-DD), last instant of --ephemeris, target of --integrate"},
      [](std::string_view v, tcommand_line& c) { return read_date("--to", v, false, c.to); }},
     {"--zone", "HOURS",
      {"Zone der Tage und Ortszeiten von --riseset (Vorgabe 0: UT)",
@@ -359,6 +410,21 @@ const toption kOptions[] = {
     {"--show", "NAME[,NAME...]",
      {"die Planetoiden und Kometen, die --render zeichnet", "the asteroids and comets --render draws"},
      [](std::string_view v, tcommand_line& c) { return read_names(v, c.show); }},
+    {"--integrate", "NAME",
+     {"die Bahn eines Planetoiden oder Kometen numerisch bis --to integrieren; alte und neue Elemente (CSV) "
+      "[--elements, --perturbers, --accuracy]",
+      "integrate the orbit of an asteroid or comet numerically to --to; old and new elements (CSV) "
+      "[--elements, --perturbers, --accuracy]"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.integrate); }},
+    {"--perturbers", "all|none|LIST",
+     {"die störenden Planeten von --integrate (Vorgabe: die der Einstellungen)",
+      "the perturbing planets of --integrate (default: those of the settings)"},
+     [](std::string_view v, tcommand_line& c) { return read_perturbers(v, c.perturbers); }},
+    {"--accuracy", "0|1|2",
+     {"Rechengenauigkeit von --integrate: 0 eigene Reihen, 1 verringert, 2 volle VSOP-Theorie (Vorgabe: "
+      "Einstellungen)",
+      "accuracy of --integrate: 0 own series, 1 reduced, 2 full VSOP theory (default: the settings)"},
+     [](std::string_view v, tcommand_line& c) { return read_accuracy(v, c.accuracy); }},
     {"--satellite", "NAME|NUMBER",
      {"Bahn und Anblick eines Erdsatelliten (CSV) von --from bis --to alle --step Sekunden oder mit --since-epoch "
       "[--tle, --place]",
@@ -494,6 +560,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!ephemeris.empty()) return tmode::ephemeris;
   if (!satellite.empty()) return tmode::satellite;
   if (!passes.empty()) return tmode::passes;
+  if (!integrate.empty()) return tmode::integrate;
   return tmode::window;
 }
 

@@ -6,6 +6,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,8 +57,12 @@ struct tsince_epoch {
 enum class tplanet_theory_option { own, vsop87d, vsop87c };
 enum class tlunar_theory_option { brown, elp };
 
+/// --perturbers of --integrate: per planet slot (0 Mercury, 1 Venus, 2 the
+/// Earth with the Moon, 3 Mars … 8 Pluto) whether it perturbs.
+using tperturber_option = std::array<bool, 9>;
+
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -83,6 +88,9 @@ struct tcommand_line {
   std::optional<tlunar_theory_option> moon;     ///< --moon
   std::vector<std::string> elements;   ///< --elements FILE (repeatable): asteroid or comet element files
   std::vector<std::string> show;       ///< --show NAME[,NAME…]: the small bodies --render draws
+  std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
+  std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
+  std::optional<int> accuracy;         ///< --accuracy 0|1|2
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

@@ -60,6 +60,26 @@ TEST(ElementsFromState, RoundTripForEveryOrbitForm) {
   }
 }
 
+TEST(ElementsFromState, NearParabolicOrbitsKeepTheirPerihelionTime) {
+  // e within 1e-12 of 1 far from perihelion: the state's rounding decides
+  // between ellipse, parabola and hyperbola, and E − e·sin E of the ellipse
+  // would cancel to a few digits; the time of perihelion must not notice.
+  const double epoch = 2460000.5;
+  for (const double e : {1.0, 1.0 - 1e-12, 1.0 + 1e-12, 1.0 - 1e-6, 1.0 + 1e-4, 0.995}) {
+    for (const double days : {200.0, -300.0, 2000.0}) {
+      SCOPED_TRACE("e=" + std::to_string(e) + " days=" + std::to_string(days));
+      const tcase c{0.9, e, 47.3, 212.6, 301.2, days};
+      const theliocentric_state st = state_of(c, epoch - days, epoch);
+      tosculating_elements el;
+      ASSERT_EQ(elements_from_state(st.position, st.velocity, 0.0, epoch, el), telements_status::ok);
+      EXPECT_NEAR(el.q, c.q, 1e-10 * c.q);
+      EXPECT_NEAR(el.e, c.e, 1e-10);
+      EXPECT_NEAR(el.perihelion_time, epoch - days, 1e-6);
+      if (el.type == torbit_type::ellipse) EXPECT_NEAR(el.mean_anomaly, days * el.daily_motion, 1e-9);
+    }
+  }
+}
+
 TEST(ElementsFromState, OrbitsInTheEclipticHaveNoNodeButAPerihelion) {
   // i = 0 and i = 180: the node is set to 0 and ω is the perihelion's
   // longitude (prograde) or its negative (retrograde).

@@ -19,6 +19,7 @@
 #include <cctype>
 
 #include "app/dialogs/catalog/list_search_widget.h"
+#include "app/dialogs/elements/element_integration.h"
 #include "app/dialogs/places/kyrel_dateien.h"
 #include "app/qt_text.h"
 #include "astro/calendar.h"
@@ -145,7 +146,7 @@ void telement_dialog::build_single_page(QWidget* page) {
   connect(b1950, &QPushButton::clicked, this, [this, equinox] { working_.v[equinox] = 1950.0; show_working_record(); });
   connect(b2000, &QPushButton::clicked, this, [this, equinox] { working_.v[equinox] = 2000.0; show_working_record(); });
   integrate_ = new QPushButton(page);
-  integrate_->setEnabled(false);  // the numerical integration is not yet part of the program
+  connect(integrate_, &QPushButton::clicked, this, &telement_dialog::integrate_to_current_date);
   change_date_ = new QPushButton(page);
   change_date_->setEnabled(false);
   connect(change_date_, &QPushButton::clicked, this, [this] {
@@ -351,6 +352,17 @@ bool telement_dialog::read_field(std::size_t i) {
   working_.v[i] = *value;
   error_ = false;
   return true;
+}
+
+void telement_dialog::integrate_to_current_date() {
+  const std::string shown = name_->text().toStdString();
+  if (shown == no_object_name(kind_) || shown == no_object_english(kind_)) {
+    messages_.show(std::string(sdro::tr("Bitte zunächst Bahnelemente eingeben.", "Please enter orbital Elements.")),
+                   kProgramCaption, tmessage_icon::error);
+    return;
+  }
+  if (integrate_field_record(kind_, working_, engine_, messages_, this) == tintegration_status::integrated)
+    show_working_record();
 }
 
 void telement_dialog::fill_objects() {

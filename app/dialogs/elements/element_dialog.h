@@ -89,6 +89,10 @@ class telement_dialog : public QDialog {
   bool open_element_file(const std::filesystem::path& file);
   /// Reads a field as leaving it does; false (with the error box) when refused.
   bool read_field(std::size_t i);
+  /// "Auf aktuelles Datum integrieren": the working record integrated to the
+  /// chart's instant with the running window; the fields show the new
+  /// elements (unchanged when cancelled, failed or within 30 minutes).
+  void integrate_to_current_date();
 
   void accept() override;
   void reject() override;

@@ -20,6 +20,10 @@
 
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/elements/element_dialog.h"
+#include "app/dialogs/elements/element_integration.h"
+#include "app/running_window.h"
+#include "astro/calendar.h"
+#include "engine/components/small_body_integration.h"
 #include "app/dialogs/elements/small_body_info_window.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/places/instant_dialogs.h"
@@ -126,7 +130,7 @@ TEST_F(ElementDialogs, SinglePageChecksAndNoAsteroid) {
     LanguageScope en(english);
     TPgsPlanetoiden d(w->engine(), messages, w.get());
     d.show_page(0);
-    EXPECT_FALSE(d.integrate_button().isEnabled());
+    EXPECT_TRUE(d.integrate_button().isEnabled());
     // e = 1 is refused on the asteroid page.
     d.field(1).setText("1");
     EXPECT_FALSE(d.read_field(1));
@@ -369,6 +373,135 @@ TEST_F(ElementDialogs, InformationWindowOnADisplayedAsteroidAndComet) {
   // No such displayed object: nothing to show.
   EXPECT_FALSE(small_body_info(e, true, 1).valid);
   w->close();
+}
+
+/// Types the numbers into the single page's fields as a user would.
+void type_fields(telement_dialog& d, const std::vector<double>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    d.field(i).setText(QString::number(values[i], 'f', 8).replace('.', ','));
+    EXPECT_TRUE(d.read_field(i)) << i;
+  }
+}
+
+TEST_F(ElementDialogs, IntegrateToTheChartsDateCancelAndTheChartTakesTheResult) {
+  auto w = window();
+  tengine& e = w->engine();
+  tzeitort z = e.zeitort();
+  set_instant_from_ut(z, 1, 1, 2030, 0.0);
+  take_instant(*w, z);
+  const double target = jd_from_centuries(e.zeitort().t);
+  LanguageScope en(english);
+  TPgsPlanetoiden d(e, messages, w.get());
+  d.show_page(0);
+  EXPECT_TRUE(d.integrate_button().isEnabled());
+  EXPECT_EQ(d.integrate_button().text(), "Inte&grate to current used date");
+  // Ceres by the built-in elements of 1997.
+  type_fields(d, {2.7701759, 0.0765243, 10.58401, 80.59948, 73.03397, 164.70753, 0.213768177, 2000.0, 2450600.5,
+                  3.3, 0.12});
+  d.name_field().setText("Ceres 1997");
+  emit d.name_field().textEdited("Ceres 1997");
+  const tfield_record before = d.working_record();
+  messages.clear();
+
+  // Cancelled at once: the window was shown with its texts, nothing changes.
+  QString caption, text, button;
+  QTimer::singleShot(0, &d, [&] {
+    TAbbrdlg* running = d.findChild<TAbbrdlg*>();
+    ASSERT_NE(running, nullptr);
+    caption = running->windowTitle();
+    text = running->text_label().text();
+    button = running->cancel_button().text();
+    running->cancel_button().click();
+  });
+  const long starts = TAbbrdlg::start_count();
+  d.integrate_to_current_date();
+  EXPECT_EQ(TAbbrdlg::start_count(), starts + 1);
+  EXPECT_EQ(caption, "Integration is running");
+  EXPECT_EQ(text, e.config().integrationsgenauigkeit == 2 ? "Please wait, using full VSOP-Theory" : "Please wait...");
+  EXPECT_EQ(button, "&Cancel");
+  EXPECT_EQ(d.working_record().v, before.v);
+  EXPECT_TRUE(messages.records().empty());
+  EXPECT_EQ(d.findChild<TAbbrdlg*>(), nullptr);  // gone afterwards
+
+  // Integrated: the fields show the elements of the chart's instant, as the
+  // engine's integration gives them.
+  d.integrate_to_current_date();
+  EXPECT_TRUE(messages.records().empty());
+  const tasteroid_integration expected =
+      integrate_small_body(asteroid_of(before), target, e.config().theorie, e.config().integrationsgenauigkeit);
+  ASSERT_EQ(expected.status, tintegration_status::integrated);
+  EXPECT_EQ(d.working_record().v[8], target);
+  EXPECT_EQ(d.working_record().v[0], expected.elements.a);
+  EXPECT_EQ(d.working_record().v[5], expected.elements.mean_anomaly);
+  EXPECT_EQ(d.working_record().name, "Ceres 1997");
+  EXPECT_EQ(d.field(8).text(), QString::number(target, 'f', 5).replace('.', ','));
+  EXPECT_NE(d.working_record().v[0], before.v[0]);
+
+  // Again: the epoch is the chart's instant now, so nothing is done and no
+  // window appears.
+  const tfield_record integrated = d.working_record();
+  d.integrate_to_current_date();
+  EXPECT_EQ(TAbbrdlg::start_count(), starts + 2);
+  EXPECT_EQ(d.working_record().v, integrated.v);
+
+  // OK: the chart shows the integrated asteroid.
+  d.accept();
+  ASSERT_EQ(d.result(), QDialog::Accepted);
+  d.apply_result();
+  ASSERT_EQ(small_bodies_component(e)->active_asteroids().size(), 1u);
+  // (OK reads the fields again, to the decimals they show)
+  EXPECT_NEAR(small_bodies_component(e)->active_asteroids()[0].epoch, target, 1e-5);
+  EXPECT_NEAR(small_bodies_component(e)->active_asteroids()[0].a, expected.elements.a, 1e-8);
+
+  // Without elements: the request to enter some.
+  TPgsPlanetoiden none(e, messages, w.get());
+  none.show_page(0);
+  none.name_field().setText("No Asteroid");
+  emit none.name_field().textEdited("No Asteroid");
+  messages.clear();
+  none.integrate_to_current_date();
+  ASSERT_EQ(messages.records().size(), 1u);
+  EXPECT_EQ(messages.records()[0].text, "Please enter orbital Elements.");
+  EXPECT_EQ(TAbbrdlg::start_count(), starts + 2);
+  w->close();
+}
+
+TEST_F(ElementDialogs, IntegrateACometFromTheParabola) {
+  auto w = window();
+  tengine& e = w->engine();
+  tzeitort z = e.zeitort();
+  set_instant_from_ut(z, 1, 3, 2024, 0.0);
+  take_instant(*w, z);
+  TPgsKometen d(e, messages, w.get());
+  d.show_page(0);
+  // q, e = 1, i, Ω, ω, equinox, T, M0, n, epoch: 100 days before the chart.
+  const double epoch = jd_from_centuries(e.zeitort().t) - 100.0;
+  type_fields(d, {0.9, 1.0, 47.3, 212.6, 301.2, 2000.0, epoch + 30.0, 6.0, 4.0, epoch});
+  messages.clear();
+  d.integrate_to_current_date();
+  EXPECT_TRUE(messages.records().empty());
+  EXPECT_NEAR(d.working_record().v[1], 1.0, 1e-4);  // still nearly parabolic
+  EXPECT_NEAR(d.working_record().v[6], epoch + 30.0, 0.5);
+  EXPECT_NEAR(d.working_record().v[9], jd_from_centuries(e.zeitort().t), 1e-9);
+  w->close();
+}
+
+TEST(ElementIntegration, FailureBeepsAndSaysSoCancellationSaysNothing) {
+  LanguageScope de(german);
+  tscripted_messages m;
+  report_integration(m, tintegration_status::cancelled);
+  report_integration(m, tintegration_status::near_epoch);
+  report_integration(m, tintegration_status::integrated);
+  EXPECT_TRUE(m.records().empty());
+  EXPECT_EQ(m.beeps(), 0);
+  report_integration(m, tintegration_status::solver_failed);
+  ASSERT_EQ(m.records().size(), 1u);
+  EXPECT_EQ(m.records()[0].text, "Error in DE ");
+  EXPECT_EQ(m.beeps(), 1);
+  report_integration(m, tintegration_status::no_elements);
+  ASSERT_EQ(m.records().size(), 2u);
+  EXPECT_NE(m.records()[1].text.find("bisherigen Bahnelemente"), std::string::npos);
+  EXPECT_EQ(integration_state(2460310.93), "Aktuelles JD: 2460310");
 }
 
 TEST(ElementChooser, RemembersTheIndexAndSearches) {

@@ -3,16 +3,23 @@
 // elements_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTabWidget>
 
+#include <iostream>
 #include <string>
 
 #include "app/dialogs/elements/element_dialog.h"
 #include "app/dialogs/elements/small_body_info_window.h"
+#include "app/running_window.h"
 #include "app/tests/snapshot.h"
 #include "astro/language.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/engine.h"
+#include "places/instant_entry.h"
 #include "state/messages.h"
 
 using namespace sdro;
@@ -60,6 +67,34 @@ int main(int argc, char** argv) {
                      {"Bahnelemente", {{"a:", "2,7672015 AE"}, {"e:", "0,0789126"}, {"Epoche:", "2460200,50000"}}}};
     tsmall_body_info_window window(info);
     save_snapshot(window, folder, "small_body_info" + suffix);
+  }
+  // The running window of the integration over the asteroid dialog, as the
+  // screen shows it (run under xvfb-run with QT_QPA_PLATFORM=xcb): Ceres
+  // integrated to the year 2300, the screen taken after a moment, then
+  // cancelled with the window's button.
+  tzeitort z = engine.zeitort();
+  set_instant_from_ut(z, 1, 1, 2300, 0.0);
+  engine.zeitort() = z;
+  engine.complete_instant();
+  for (tlanguage language : {german, english}) {
+    LanguageScope scope(language);
+    k.integrationsgenauigkeit = language == german ? 0 : 2;
+    TPgsPlanetoiden dialog(engine, messages);
+    dialog.show_page(0);
+    const int ceres = dialog.objects().findText(QStringLiteral("Ceres"), Qt::MatchStartsWith);
+    dialog.objects().setCurrentIndex(ceres);
+    emit dialog.objects().activated(ceres);
+    dialog.show();
+    dialog.adjustSize();
+    const QString name = QStringLiteral("integration_running") + (language == german ? "_de" : "_en");
+    QTimer::singleShot(1500, &dialog, [&] {
+      const QString file = folder + "/" + name + ".png";
+      QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+      std::cout << file.toStdString() << '\n';
+      if (auto* running = dialog.findChild<TAbbrdlg*>()) running->cancel_button().click();
+    });
+    dialog.integrate_to_current_date();
+    dialog.hide();
   }
   return 0;
 }
