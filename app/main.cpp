@@ -33,6 +33,8 @@
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/grids_component.h"
+#include "engine/components/local_horizon_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
@@ -85,7 +87,9 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   TKyr5Main window(cl);
   add_stars_component(window.engine());
   add_sky_chart_component(window.engine());
+  add_grids_component(window.engine());
   add_bodies_component(window.engine());
+  add_local_horizon_component(window.engine());
   add_small_bodies_component(window.engine());
   add_satellites_component(window.engine());
   add_catalog_commands(window);

@@ -15,6 +15,8 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/grids_component.h"
+#include "engine/components/local_horizon_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/option_text.h"
 #include "engine/components/satellites_component.h"
@@ -50,7 +52,9 @@ int run_render(const tcommand_line& cl) {
   tengine engine(messages);
   add_stars_component(engine);
   add_sky_chart_component(engine);
+  add_grids_component(engine);
   add_bodies_component(engine);
+  add_local_horizon_component(engine);
   add_small_bodies_component(engine);
   add_satellites_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
