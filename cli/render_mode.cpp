@@ -82,6 +82,7 @@ int run_render(const tcommand_line& cl) {
     return fail(std::string(tr("die Bahnspur ist misslungen: ", "the orbit track failed: ")) + tracks.track);
   };
   if (!tracks.record && !apply_track_options(engine, tracks)) return track_failed();
+  if (const std::string refused = apply_horizon_option(engine, cl.chart); !refused.empty()) return fail(refused);
   apply_chart_options(engine, cl.chart, engine.screen_width());
   apply_command_values(engine, cl);
   if (tracks.record && !apply_track_options(engine, tracks)) return track_failed();
