@@ -17,6 +17,7 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "cli/riseset_mode.h"
@@ -35,6 +36,7 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
+#include "engine/components/planet_grid_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
@@ -90,10 +92,12 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   add_grids_component(window.engine());
   add_bodies_component(window.engine());
   add_local_horizon_component(window.engine());
+  add_planet_grid_component(window.engine());
   add_small_bodies_component(window.engine());
   add_satellites_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
+  add_grid_commands(window);
   add_places_commands(window);
   add_theory_commands(window);
   add_events_commands(window);

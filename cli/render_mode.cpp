@@ -17,6 +17,7 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
+#include "engine/components/planet_grid_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/option_text.h"
 #include "engine/components/satellites_component.h"
@@ -55,6 +56,7 @@ int run_render(const tcommand_line& cl) {
   add_grids_component(engine);
   add_bodies_component(engine);
   add_local_horizon_component(engine);
+  add_planet_grid_component(engine);
   add_small_bodies_component(engine);
   add_satellites_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
