@@ -17,6 +17,7 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "engine/components/stars_component.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "cli/riseset_mode.h"
@@ -34,6 +35,9 @@
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/grids_component.h"
+#include "engine/components/local_horizon_component.h"
+#include "engine/components/planet_grid_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
@@ -86,11 +90,15 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
   TKyr5Main window(cl);
   add_stars_component(window.engine());
   add_sky_chart_component(window.engine());
+  add_grids_component(window.engine());
   add_bodies_component(window.engine());
+  add_local_horizon_component(window.engine());
+  add_planet_grid_component(window.engine());
   add_small_bodies_component(window.engine());
   add_satellites_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
+  add_grid_commands(window);
   add_places_commands(window);
   add_theory_commands(window);
   add_events_commands(window);

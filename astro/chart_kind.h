@@ -20,6 +20,7 @@ enum tkartenart : int {
   ka_planetenscheibchen = 216,
   ka_anblick = 218,           // view from a body
   ka_erdkarte = 220,
+  ka_gradnetz = 300,          // planetographic grid of a body (gradnetzkoerper)
 };
 
 /// Caption of a chart kind in the current language; `viewpoint` indexes the

@@ -81,6 +81,8 @@ struct tsky_scene {
   /// place of the catalogue stars.
   tzone_source* zone = nullptr;
   std::optional<ttelrad_marker> marker;
+  /// How azimuths are counted in labels (`azimutzaehlung`, from the settings).
+  tazimutzaehlung azimut = azimutSued;
 
   const tconfig_members& k() const { return *config; }
   const tdrawing_tools& t() const { return *tools; }

@@ -15,6 +15,9 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/grids_component.h"
+#include "engine/components/local_horizon_component.h"
+#include "engine/components/planet_grid_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/option_text.h"
 #include "engine/components/satellites_component.h"
@@ -50,7 +53,10 @@ int run_render(const tcommand_line& cl) {
   tengine engine(messages);
   add_stars_component(engine);
   add_sky_chart_component(engine);
+  add_grids_component(engine);
   add_bodies_component(engine);
+  add_local_horizon_component(engine);
+  add_planet_grid_component(engine);
   add_small_bodies_component(engine);
   add_satellites_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
@@ -78,6 +84,7 @@ int run_render(const tcommand_line& cl) {
     return fail(std::string(tr("die Bahnspur ist misslungen: ", "the orbit track failed: ")) + tracks.track);
   };
   if (!tracks.record && !apply_track_options(engine, tracks)) return track_failed();
+  if (const std::string refused = apply_horizon_option(engine, cl.chart); !refused.empty()) return fail(refused);
   apply_chart_options(engine, cl.chart, engine.screen_width());
   apply_command_values(engine, cl);
   if (tracks.record && !apply_track_options(engine, tracks)) return track_failed();

@@ -15,6 +15,7 @@
 #include "astro/text_format.h"
 #include "chart/colour_tables.h"
 #include "chart/view_commands.h"
+#include "state/horizon_file.h"
 
 namespace sdro {
 namespace {
@@ -209,6 +210,16 @@ void apply_chart_options(tengine& engine, const tchart_render_options& o, int sc
   if (o.night) engine.set_night_dimming(true);
   engine.flags().positionenneu = true;
   engine.flags().bildneu = true;
+}
+
+std::string apply_horizon_option(tengine& engine, const tchart_render_options& o) {
+  if (o.horizon.empty()) return {};
+  const thorizon_read r = read_horizon_file(o.horizon, engine.config().horizontprofil);
+  if (!r.ok) return r.message;
+  engine.config().horizontprofil = r.profile;
+  engine.config().lokalerhorizont = true;
+  engine.flags().bildneu = true;
+  return {};
 }
 
 }  // namespace sdro

@@ -34,6 +34,7 @@ struct tchart_render_options {
   std::optional<tgrids> grids;
   std::optional<double> limit;              ///< magnitude, −2..9.7
   bool night = false;
+  std::string horizon;                      ///< --horizon FILE.hor: a local horizon profile to draw
 };
 
 /// Readers of the option values: each takes the text of its option into
@@ -52,6 +53,11 @@ std::string read_limit(std::string_view text, tchart_render_options& o);
 /// recomputation. The zoom chart takes the screen width − 16 as diameter;
 /// a --size applied afterwards wins.
 void apply_chart_options(tengine& engine, const tchart_render_options& o, int screen_width);
+
+/// Reads the horizon file of --horizon (when one is given) over the
+/// engine's profile and switches the local horizon on; a file that cannot
+/// be taken changes nothing and gives its message ("" when all is well).
+std::string apply_horizon_option(tengine& engine, const tchart_render_options& o);
 
 
 }  // namespace sdro

@@ -10,6 +10,7 @@
 #include "astro/file_io.h"
 #include "cli/tests/program_test.h"
 #include "state/config_file.h"
+#include "state/horizon_file.h"
 
 namespace sdro {
 namespace {
@@ -92,6 +93,33 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.png")) << c.args;
   }
+}
+
+TEST_F(RenderTest, DrawsALocalHorizonOrRefusesItsFile) {
+  thorizon_profile wall{};
+  wall.fill(30.0);
+  ASSERT_EQ(write_horizon_file(dir / "wall.hor", wall), "");
+  std::string bad = horizon_file_bytes(wall);
+  bad[8 * 12 + 7] = static_cast<char>(0x7f);  // azimuth 12: a huge or non-finite value
+  bad[8 * 12 + 6] = static_cast<char>(0xf0);
+  ASSERT_TRUE(write_file_atomically(dir / "bad.hor", bad));
+  const std::string chart = " --size 301 --date 2024-03-15T20:00Z --place 51.5,-0.1,20 --chart 200" + on(data);
+
+  const tprogram_run drawn = run("--render chart.png --horizon wall.hor" + chart);
+  ASSERT_EQ(drawn.code, 0) << drawn.err;
+  const QImage image(QString::fromStdString((dir / "chart.png").string()));
+  ASSERT_FALSE(image.isNull());
+  // Altitude 15° is ground (the local-horizon colour), 45° is sky.
+  const int c = 151, r = 150;
+  const QColor ground = image.pixelColor(c, c + r * 75 / 90);
+  EXPECT_EQ(ground, QColor(128, 128, 128));
+  EXPECT_NE(image.pixelColor(c, c + r * 45 / 90), QColor(128, 128, 128));
+
+  std::filesystem::remove(dir / "chart.png");
+  const tprogram_run refused = run("--render chart.png --horizon bad.hor" + chart);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("bad.hor\" was not loaded: the altitude at azimuth 12°"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "chart.png"));
 }
 
 TEST_F(RenderTest, AHeadlessRunOfAnyYearWritesNoCatalogueFile) {

@@ -104,6 +104,7 @@ tsky_scene tsky_chart_component::scene(const tengine& engine) {
   sc.show_scale = engine.settings().show_scale;
   sc.stars = catalogue(engine);
   sc.marker = marker_;
+  sc.azimut = engine.settings().azimut;
   return sc;
 }
 
