@@ -249,7 +249,8 @@ void TKyr5Main::refresh_status() {
   const tsettings& set = engine_->settings();
   set_panel(panels_.datum, s.datum);
   set_panel(panels_.koordinaten, set.panel_koordinaten ? s.koordinaten : "");
-  set_panel(panels_.fortschritt, set.panel_uhrzeit ? s.fortschritt : "");
+  // The clock of the real-time mode follows its setting; the animation's step always shows.
+  set_panel(panels_.fortschritt, set.panel_uhrzeit || !engine_->config().echtzeit ? s.fortschritt : "");
   set_panel(panels_.aequatorzentrum, set.panel_aequatorzentrum ? s.aequatorzentrum : "");
   set_panel(panels_.katalog, set.panel_katalog ? s.katalog : "");
   set_panel(panels_.planetentheorie, set.panel_rechenverfahren ? s.planetentheorie : "");

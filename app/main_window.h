@@ -39,6 +39,11 @@ class TKyr5Main : public QMainWindow {
   /// The status panels of the planetary and the lunar theory.
   QLabel& planet_theory_panel() { return *panels_.planetentheorie; }
   QLabel& lunar_theory_panel() { return *panels_.mondtheorie; }
+  /// The date panel (a click opens the date entry) and the animation's step panel.
+  QLabel& date_panel() { return *panels_.datum; }
+  QLabel& progress_panel() { return *panels_.fortschritt; }
+  /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
+  QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
   /// The first show: splash, initialisation, command-line configuration.
   /// False when the initialisation failed (the window then closes).
