@@ -18,6 +18,7 @@
 
 #include "app/chart_view.h"
 #include "app/qt_text.h"
+#include "chart/viewport.h"
 #include "cli/start_options.h"
 #include "app/tip_dialog.h"
 
@@ -152,6 +153,7 @@ bool TKyr5Main::start() {
 void TKyr5Main::first_paint() {
   if (!engine_->flags().startphase) return;
   engine_->first_paint();
+  centre_chart_view();  // the first chart opens on its middle, not on its northern half
   refresh_status();
   if (engine_->settings().showtipsatstart) show_tip_of_the_day();
 }
@@ -208,6 +210,12 @@ void TKyr5Main::closeEvent(QCloseEvent* event) {
 void TKyr5Main::run_cycle() {
   engine_->zyklus();
   refresh_caption();
+}
+
+void TKyr5Main::centre_chart_view() {
+  const int c = chart_centre(engine_->config().kartengroesse);
+  QWidget* port = scroll_->viewport();
+  scroll_->ensureVisible(c, c, port->width() / 2, port->height() / 2);
 }
 
 void TKyr5Main::show_coordinates(const std::string& text) {

@@ -61,6 +61,9 @@ class TKyr5Main : public QMainWindow {
   // --- the chart area ----------------------------------------------------------------
   tchart_view& chart_view() { return *chart_; }
   QScrollArea& chart_scroll() { return *scroll_; }
+  /// Scrolls the chart so that its centre is in the middle of the window
+  /// (the target of a zoom chart, the zenith or pole of the other charts).
+  void centre_chart_view();
   /// Shows a text in the coordinates panel of the status line (the sky
   /// under the mouse); the next status refresh writes its own text there.
   void show_coordinates(const std::string& text);

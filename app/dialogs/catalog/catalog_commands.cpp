@@ -106,6 +106,7 @@ void show_zoom_chart(TKyr5Main& w, double ra, double dec, double radius) {
   e.flags().positionenneu = true;
   e.flags().bildneu = true;
   w.run_cycle();
+  w.centre_chart_view();
 }
 
 void add_catalog_commands(TKyr5Main& w) {
