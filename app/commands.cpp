@@ -21,6 +21,8 @@ constexpr tbitext kMenuCaptions[kMenuCount] = {
 
 QString caption_of(const tbitext& t) { return qtext(t.en.empty() ? t.de : t.text()); }
 
+QString caption_of(const tcommand& c) { return caption_of(c.caption_now ? c.caption_now() : c.caption); }
+
 }  // namespace
 
 tcommand_table::tcommand_table(QMenuBar* bar) {
@@ -42,13 +44,13 @@ QMenu* tcommand_table::submenu(tmenu m, const tbitext& caption) {
 QAction* tcommand_table::add(tmenu m, tcommand command) {
   QMenu* target = command.submenu.de.empty() ? menu(m) : submenu(m, command.submenu);
   if (command.separator_before && !target->actions().isEmpty()) target->addSeparator();
-  QAction* action = target->addAction(caption_of(command.caption));
+  QAction* action = target->addAction(caption_of(command));
   action->setShortcut(command.key);
   return keep(action, std::move(command));
 }
 
 QAction* tcommand_table::add_tool(QToolBar* bar, tcommand command, const QIcon& icon) {
-  return keep(bar->addAction(icon, caption_of(command.caption)), std::move(command));
+  return keep(bar->addAction(icon, caption_of(command)), std::move(command));
 }
 
 QAction* tcommand_table::keep(QAction* action, tcommand command) {
@@ -68,7 +70,7 @@ void tcommand_table::set_locked(bool locked) {
 
 void tcommand_table::retranslate() {
   for (int i = 0; i < kMenuCount; ++i) menus_[i]->setTitle(caption_of(kMenuCaptions[i]));
-  for (auto& [action, command] : commands_) action->setText(caption_of(command.caption));
+  for (auto& [action, command] : commands_) action->setText(caption_of(command));
   for (const tsubmenu& s : submenus_) s.qmenu->setTitle(caption_of(s.caption));
 }
 
@@ -76,6 +78,7 @@ void tcommand_table::refresh() {
   for (auto& [action, command] : commands_) {
     action->setEnabled(!locked_ && (!command.enabled || command.enabled()));
     if (command.checked) action->setChecked(command.checked());
+    if (command.caption_now) action->setText(caption_of(command));
   }
   for (QMenu* m : menus_) {
     m->menuAction()->setVisible(!m->actions().isEmpty());

@@ -35,6 +35,8 @@ struct tcommand {
   std::function<bool()> checked = {};  ///< empty: not checkable
   bool separator_before = false;
   tbitext submenu = {};          ///< non-empty: the command goes into this submenu of its menu
+  /// Set when the caption follows the state ("&Sommerzeit" / "&Winterzeit").
+  std::function<tbitext()> caption_now = {};
 };
 
 class tcommand_table {

@@ -12,16 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "app/dialogs/satellites/satellites_commands.h"
-#include "app/dialogs/catalog/catalog_commands.h"
-#include "app/dialogs/animation/animation_window.h"
-#include "engine/components/stars_component.h"
-#include "app/dialogs/chart/chart_commands.h"
-#include "app/dialogs/grids/grid_commands.h"
-#include "app/dialogs/elements/element_commands.h"
-#include "app/dialogs/events/events_commands.h"
 #include "cli/riseset_mode.h"
-#include "app/dialogs/places/places_commands.h"
 #include "cli/ephemeris_mode.h"
 #include "cli/integrate_mode.h"
 #include "cli/satellite_mode.h"
@@ -29,18 +20,11 @@
 #include "engine/runtime_folder.h"
 #include "cli/render_mode.h"
 #include "app/main_window.h"
+#include "app/window_setup.h"
 #include "app/qt_messages.h"
 #include "app/single_instance.h"
-#include "app/theory_commands.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
-#include "engine/components/bodies_component.h"
-#include "engine/components/grids_component.h"
-#include "engine/components/local_horizon_component.h"
-#include "engine/components/planet_grid_component.h"
-#include "engine/components/small_bodies_component.h"
-#include "engine/components/satellites_component.h"
-#include "engine/components/sky_chart_component.h"
 
 namespace {
 
@@ -88,23 +72,7 @@ int run_window(int argc, char** argv, const tcommand_line& cl) {
     return 1;
   }
   TKyr5Main window(cl);
-  add_stars_component(window.engine());
-  add_sky_chart_component(window.engine());
-  add_grids_component(window.engine());
-  add_bodies_component(window.engine());
-  add_local_horizon_component(window.engine());
-  add_planet_grid_component(window.engine());
-  add_small_bodies_component(window.engine());
-  add_satellites_component(window.engine());
-  add_catalog_commands(window);
-  add_chart_commands(window);
-  add_grid_commands(window);
-  add_places_commands(window);
-  add_theory_commands(window);
-  add_events_commands(window);
-  add_element_commands(window);
-  add_animation_commands(window);
-  add_satellites_commands(window);
+  add_window_parts(window);
   if (!window.start()) return 1;
   return QApplication::exec();
 }

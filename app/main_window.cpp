@@ -18,6 +18,7 @@
 
 #include "app/chart_view.h"
 #include "app/qt_text.h"
+#include "chart/viewport.h"
 #include "cli/start_options.h"
 #include "app/tip_dialog.h"
 
@@ -152,6 +153,7 @@ bool TKyr5Main::start() {
 void TKyr5Main::first_paint() {
   if (!engine_->flags().startphase) return;
   engine_->first_paint();
+  centre_chart_view();  // the first chart opens on its middle, not on its northern half
   refresh_status();
   if (engine_->settings().showtipsatstart) show_tip_of_the_day();
 }
@@ -210,6 +212,12 @@ void TKyr5Main::run_cycle() {
   refresh_caption();
 }
 
+void TKyr5Main::centre_chart_view() {
+  const int c = chart_centre(engine_->config().kartengroesse);
+  QWidget* port = scroll_->viewport();
+  scroll_->ensureVisible(c, c, port->width() / 2, port->height() / 2);
+}
+
 void TKyr5Main::show_coordinates(const std::string& text) {
   if (engine_->settings().panel_koordinaten) set_panel(panels_.koordinaten, text);
 }
@@ -249,7 +257,8 @@ void TKyr5Main::refresh_status() {
   const tsettings& set = engine_->settings();
   set_panel(panels_.datum, s.datum);
   set_panel(panels_.koordinaten, set.panel_koordinaten ? s.koordinaten : "");
-  set_panel(panels_.fortschritt, set.panel_uhrzeit ? s.fortschritt : "");
+  // The clock of the real-time mode follows its setting; the animation's step always shows.
+  set_panel(panels_.fortschritt, set.panel_uhrzeit || !engine_->config().echtzeit ? s.fortschritt : "");
   set_panel(panels_.aequatorzentrum, set.panel_aequatorzentrum ? s.aequatorzentrum : "");
   set_panel(panels_.katalog, set.panel_katalog ? s.katalog : "");
   set_panel(panels_.planetentheorie, set.panel_rechenverfahren ? s.planetentheorie : "");

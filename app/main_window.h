@@ -39,6 +39,11 @@ class TKyr5Main : public QMainWindow {
   /// The status panels of the planetary and the lunar theory.
   QLabel& planet_theory_panel() { return *panels_.planetentheorie; }
   QLabel& lunar_theory_panel() { return *panels_.mondtheorie; }
+  /// The date panel (a click opens the date entry) and the animation's step panel.
+  QLabel& date_panel() { return *panels_.datum; }
+  QLabel& progress_panel() { return *panels_.fortschritt; }
+  /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
+  QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
   /// The first show: splash, initialisation, command-line configuration.
   /// False when the initialisation failed (the window then closes).
@@ -56,6 +61,9 @@ class TKyr5Main : public QMainWindow {
   // --- the chart area ----------------------------------------------------------------
   tchart_view& chart_view() { return *chart_; }
   QScrollArea& chart_scroll() { return *scroll_; }
+  /// Scrolls the chart so that its centre is in the middle of the window
+  /// (the target of a zoom chart, the zenith or pole of the other charts).
+  void centre_chart_view();
   /// Shows a text in the coordinates panel of the status line (the sky
   /// under the mouse); the next status refresh writes its own text there.
   void show_coordinates(const std::string& text);

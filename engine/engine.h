@@ -46,6 +46,13 @@ struct truntime_flags {
   bool bahndateioffen = false;  ///< an orbit-track file is open
 };
 
+/// How far a running animation with a step limit has come (the status line
+/// shows it); `steps` is 0 without a limit.
+struct tanimation_progress {
+  int step = 0;
+  int steps = 0;
+};
+
 /// Optional files found in the data directory.
 struct toptional_data {
   bool moon_map = false;  ///< "sdk.dat": Moon map available
@@ -101,6 +108,8 @@ class tengine {
   const tzeitort& zeitort() const { return config_.zeitort; }
   truntime_flags& flags() { return flags_; }
   const truntime_flags& flags() const { return flags_; }
+  tanimation_progress& animation_progress() { return animation_progress_; }
+  const tanimation_progress& animation_progress() const { return animation_progress_; }
   tsettings& settings() { return settings_; }
   const tsettings& settings() const { return settings_; }
   tinifile& ini() { return ini_; }
@@ -245,6 +254,7 @@ class tengine {
   std::unique_ptr<tclock> clock_;
   tconfig_members config_;
   truntime_flags flags_;
+  tanimation_progress animation_progress_;
   tsettings settings_;
   tinifile ini_;
   std::filesystem::path settings_path_;

@@ -77,6 +77,10 @@ std::vector<std::string> tstatuszeile::texts() const {
   return out;
 }
 
+std::string animation_step_text(int step, int steps) {
+  return std::to_string(step) + std::string(tr(" von ", " of ")) + std::to_string(steps);
+}
+
 std::string magnitude_label(int magnitude_hundredths) {
   const int tenths = magnitude_hundredths / 10;
   return format_fixed_trimmed(1, tenths / 10.0) + " mag";
@@ -87,7 +91,12 @@ tstatuszeile statuszeile(const tengine& engine) {
   tstatuszeile s;
   s.datum = date_panel(k.zeitort, k.uselast);
   if (k.kartenart == ka_zoom || k.kartenart == ka_anblick) s.koordinaten = centre_panel(k);
-  if (k.echtzeit) s.fortschritt = clock_text(engine.clock().now().hours);
+  const tanimation_progress& a = engine.animation_progress();
+  if (k.echtzeit) {
+    s.fortschritt = clock_text(engine.clock().now().hours);
+  } else if (engine.flags().animationlaeuft && a.steps > 0) {
+    s.fortschritt = animation_step_text(a.step, a.steps);
+  }
   if (k.kartenart == ka_horizont && k.kartenunterart == 1) {
     s.aequatorzentrum = std::to_string(static_cast<int>(normalize_degrees(k.uebersichtzentrum) / 15.0)) + "h";
   }

@@ -44,6 +44,9 @@ struct tstatuszeile {
 /// Rebuilds every panel from the engine's state (components add theirs).
 tstatuszeile statuszeile(const tengine& engine);
 
+/// The step panel of a running animation with a step limit: "12 von 300".
+std::string animation_step_text(int step, int steps);
+
 /// The magnitude label: magnitude × 100 → "5.0 mag" (truncated to tenths).
 std::string magnitude_label(int magnitude_hundredths);
 

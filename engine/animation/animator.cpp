@@ -23,6 +23,7 @@ void tanimator::start(bool backwards) {
   a.rueckwaerts = backwards;
   counter_ = 1;
   first_tick_ = true;
+  engine_.animation_progress() = {0, a.automatisch_beenden ? a.schritte : 0};
   if (clear_satellite_track) clear_satellite_track();
   if (engine_.flags().berechnungein) a.startzeit = engine_.zeitort();
   engine_.flags().animationlaeuft = true;
@@ -34,6 +35,7 @@ void tanimator::stop() {
   if (!running()) return;
   if (view_) view_->animation_stopped();
   engine_.flags().animationlaeuft = false;
+  engine_.animation_progress() = {};
   const tanimation& a = engine_.config().animation;
   if (a.zurueck) {
     engine_.zeitort() = a.startzeit;
@@ -51,6 +53,7 @@ bool tanimator::tick() {
     return false;
   }
   ++counter_;
+  engine_.animation_progress().step = counter_ - 1;
   if (advance()) return true;
   stop();
   report_range_left();

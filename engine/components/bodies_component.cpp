@@ -66,4 +66,8 @@ tbodies_component* bodies_component(const tengine& engine) {
   return dynamic_cast<tbodies_component*>(engine.component(tbodies_component::kName));
 }
 
+void clear_satellite_track(const tengine& engine) {
+  if (tbodies_component* b = bodies_component(engine)) b->satellite_track().clear();
+}
+
 }  // namespace sdro

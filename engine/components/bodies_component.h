@@ -60,5 +60,7 @@ class tbodies_component final : public tcomponent {
 void add_bodies_component(tengine& engine);
 /// The engine's bodies component, if it has one.
 tbodies_component* bodies_component(const tengine& engine);
+/// Clears the satellite track (a new date or time makes it meaningless).
+void clear_satellite_track(const tengine& engine);
 
 }  // namespace sdro

@@ -15,6 +15,7 @@
 #include "engine/components/sky_chart_component.h"
 #include "engine/engine.h"
 #include "engine/status_line.h"
+#include "engine/tracking_panels.h"
 #include "astro/text_format.h"
 
 namespace sdro {
@@ -109,21 +110,16 @@ std::string followed_satellite_text(const tsatellite_record& r) {
 
 tverfolgung followed_satellite_panels(const std::string& name, const tsatellite_record& r,
                                       int kartenart, int kartenunterart, tazimutzaehlung azimut) {
-  tverfolgung v;
-  v.name = name;
-  const bool horizon = kartenart == ka_horizont && kartenunterart == 0;
-  if (!horizon && kartenart != ka_erdkarte) return v;
-  v.text = followed_satellite_text(r);
-  if (!r.valid) return v;
-  if (horizon) {
-    v.rektaszension = " RA: " + format_ra_decimal_minutes(normalize_degrees(r.ra) / 15.0);
-    const double dec = std::round(r.dec * 60.0) / 60.0;  // to the nearest arcminute
-    v.deklination = std::string(tr("Dk: ", "Dec: ")) + format_deg_minutes(format_fixed_trimmed(2, decimal_to_packed(dec)));
-  }
-  const double az = normalize_degrees(azimut == azimutNord ? r.azimuth + 180.0 : r.azimuth);
-  v.hoehe = std::string(tr(" h: ", " alt:")) + one_decimal(r.elevation) + "°";
-  v.azimut = "az:" + one_decimal(az) + "°";
-  return v;
+  ttracked_place p;
+  p.name = name;
+  p.kind = ttracked_class::satellite;
+  p.valid = r.valid;
+  p.ra = r.ra;
+  p.dec = r.dec;
+  p.altitude = r.elevation;
+  p.azimuth = r.azimuth;
+  p.text = followed_satellite_text(r);
+  return tracking_panels(p, {kartenart, kartenunterart, false, azimut});
 }
 
 void tsatellites_component::status(const tengine& engine, tstatuszeile& line) const {

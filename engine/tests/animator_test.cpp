@@ -73,6 +73,28 @@ TEST_F(Animator, StopsByItselfAfterTheGivenNumberOfSteps) {
   EXPECT_NEAR(e().zeitort().mjd - start, 300 * kSiderealDay, 1e-5);
 }
 
+// The step panel of the status line counts the steps of a limited animation
+// ("2 von 300", English "2 of 300") and is empty without a limit or after the end.
+TEST_F(Animator, TheStepPanelCountsTheStepsOfALimitedAnimation) {
+  a().zurueck = false;
+  a().schritte = 300;
+  animator_.start(false);
+  EXPECT_EQ(e().statuszeile().fortschritt, "0 von 300");
+  ASSERT_TRUE(animator_.tick());
+  ASSERT_TRUE(animator_.tick());
+  EXPECT_EQ(e().statuszeile().fortschritt, "2 von 300");
+  {
+    const LanguageScope en(english);
+    EXPECT_EQ(e().statuszeile().fortschritt, "2 of 300");
+  }
+  animator_.stop();
+  EXPECT_EQ(e().statuszeile().fortschritt, "");
+  a().automatisch_beenden = false;
+  animator_.start(false);
+  ASSERT_TRUE(animator_.tick());
+  EXPECT_EQ(e().statuszeile().fortschritt, "");
+}
+
 TEST_F(Animator, SiderealStepsKeepTheStarsWhileThePlanetsMove) {
   a().zurueck = false;
   const double lst = e().zeitort().sidereal_time;

@@ -66,7 +66,8 @@ TEST_F(SatellitesChart, ShowsTheSatelliteOfAnOpenedFileAtItsPlace) {
   EXPECT_GE(r.y, 0);
   EXPECT_FALSE(sky_->catalogue()->satellites()[1].valid);
 
-  // Followed in the status line.
+  // Followed in the status line (in place of the Sun followed since the start).
+  tracking_component(sky_->engine())->stop();
   satellites().follow(0);
   const LanguageScope english_texts(english);
   const tverfolgung line = sky_->engine().statuszeile().verfolgung;
@@ -81,6 +82,7 @@ TEST_F(SatellitesChart, ShowsTheSatelliteOfAnOpenedFileAtItsPlace) {
   const tverfolgung none = sky_->engine().statuszeile().verfolgung;
   EXPECT_EQ(none.name, "No Object");
   EXPECT_TRUE(none.text.empty() && none.rektaszension.empty() && none.hoehe.empty());
+  tracking_component(sky_->engine())->follow_body(sky_->engine(), sonne);
 }
 
 TEST(FollowedSatellite, InvalidElementsAndTheFieldsOfAValidRecord) {

@@ -22,6 +22,7 @@
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
+#include "engine/components/tracking_component.h"
 #include "engine/engine.h"
 #include "testing/shipped_data.h"
 #include "testing/temporary_folder.h"
@@ -58,6 +59,7 @@ class SkyEngine {
     if (setup.bodies) {
       add_bodies_component(*engine_);
       add_small_bodies_component(*engine_);
+      add_tracking_component(*engine_);
       add_satellites_component(*engine_);
     }
     tstart_options o;

@@ -21,10 +21,6 @@ constexpr int kClockMs = 1000;
 
 QString t(std::string_view de, std::string_view en) { return qtext(tr(de, en)); }
 
-void clear_satellite_track(TKyr5Main& w) {
-  if (tbodies_component* b = bodies_component(w.engine())) b->satellite_track().clear();
-}
-
 }  // namespace
 
 tanimation_window::tanimation_window(TKyr5Main& window)
@@ -35,7 +31,7 @@ tanimation_window::tanimation_window(TKyr5Main& window)
                                                                     : own_track_) {
   animator_.set_view(this);
   animator_.on_recording = [this] { session_.mark_unsaved(); };
-  animator_.clear_satellite_track = [this] { clear_satellite_track(window_); };
+  animator_.clear_satellite_track = [this] { clear_satellite_track(window_.engine()); };
   session_.on_changed = [this] {
     window_.refresh_window_texts();
     refresh_captions();
@@ -115,7 +111,7 @@ void tanimation_window::toggle_real_time() {
   tengine& e = window_.engine();
   tconfig_members& k = e.config();
   k.echtzeit = !k.echtzeit;
-  clear_satellite_track(window_);
+  clear_satellite_track(window_.engine());
   window_.show_clock_panel(!k.echtzeit);
   if (k.echtzeit) {
     clock_->start();
@@ -154,7 +150,7 @@ void tanimation_window::date_step(int years, double days) {
     return;
   }
   e.zeitort() = *next;
-  clear_satellite_track(window_);
+  clear_satellite_track(window_.engine());
   e.flags().positionenneu = true;
   window_.run_cycle();
 }

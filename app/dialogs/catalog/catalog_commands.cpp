@@ -2,8 +2,6 @@
 #include "app/dialogs/catalog/catalog_commands.h"
 
 #include <QGuiApplication>
-#include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "app/dialogs/catalog/constellation_chooser.h"
@@ -12,6 +10,8 @@
 #include "engine/components/stars_component.h"
 #include "app/dialogs/catalog/zone_search_dialog.h"
 #include "app/main_window.h"
+#include "app/tracking_commands.h"
+#include "engine/components/tracking_component.h"
 #include "astro/chart_kind.h"
 #include "catalog/deep_sky.h"
 
@@ -29,14 +29,24 @@ bool search_on_button_only(tengine& e, const char* key, std::size_t entries) {
   return e.ini().read_bool(kSettings, key, entries > kManyEntries);
 }
 
-// The information on a chosen object, until the object information window takes it.
-void show_information(TKyr5Main& w, const QString& text) {
-  QMessageBox::information(&w, qtext_of(kProgramCaption), text);
-}
-
-QString star_text(const tsternrecord& s) {
-  return qtext_of(s.designation) + QStringLiteral(", ") + QLocale().toString(s.magnitude / 100.0, 'f', 1) +
-         QStringLiteral(" mag");
+// The information on a chosen object, until the object information window
+// takes it: where it stands, and the offer to follow it in the status line.
+void offer_to_follow(TKyr5Main& w, const ttracked& object, const std::string& more) {
+  tengine& e = w.engine();
+  ttracking_component* tracking = tracking_component(e);
+  const ttracked_place p = tracked_place(e, object);
+  const std::string text = more.empty() ? tracking_lines(w, p) : more + "\n" + tracking_lines(w, p);
+  if (!tracking) {
+    e.messages().show(text, kProgramCaption, tmessage_icon::information);
+    return;
+  }
+  if (!follow_offer(w, text)) return;
+  if (object.kind == ttracked::tkind::star) {
+    tracking->follow_star(e, object.index);
+  } else {
+    tracking->follow_nebula(e, object.index);
+  }
+  w.refresh_window_texts();
 }
 
 void choose_star(TKyr5Main& w) {
@@ -46,7 +56,8 @@ void choose_star(TKyr5Main& w) {
   const tstars& s = *c->stars();
   Tsternwahldialog d(s.stars(), s.level(), search_on_button_only(e, "SearchStarWhileTyping", s.stars().size()), &w);
   if (d.exec() != QDialog::Accepted || d.star_index() < 0) return;
-  show_information(w, star_text(s.stars()[static_cast<std::size_t>(d.star_index())]));
+  const tsternrecord& star = s.stars()[static_cast<std::size_t>(d.star_index())];
+  offer_to_follow(w, {ttracked::tkind::star, static_cast<int>(d.star_index()), star.designation}, {});
 }
 
 void choose_deep_sky(TKyr5Main& w) {
@@ -56,7 +67,8 @@ void choose_deep_sky(TKyr5Main& w) {
   const tstars& s = *c->stars();
   TNebelform d(s.nebulae(), search_on_button_only(e, "SearchNebulaWhileTyping", s.nebulae().size()), &w);
   if (d.exec() != QDialog::Accepted || d.object_index() < 0) return;
-  show_information(w, qtext_of(nebula_info_text(s.nebulae()[static_cast<std::size_t>(d.object_index())])));
+  const tnebelrecord& n = s.nebulae()[static_cast<std::size_t>(d.object_index())];
+  offer_to_follow(w, {ttracked::tkind::nebula, static_cast<int>(d.object_index()), n.designation}, nebula_info_text(n));
 }
 
 void search_zone_catalogue(TKyr5Main& w) {
@@ -94,6 +106,7 @@ void show_zoom_chart(TKyr5Main& w, double ra, double dec, double radius) {
   e.flags().positionenneu = true;
   e.flags().bildneu = true;
   w.run_cycle();
+  w.centre_chart_view();
 }
 
 void add_catalog_commands(TKyr5Main& w) {

@@ -2,6 +2,7 @@
 #include "app/dialogs/chart/chart_commands.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -67,12 +68,29 @@ class tchart_commands {
   }
   void redraw() { run({false, true, false}); }
 
-  void set_diameter(int value) {
+  /// Which side of the window the chart was last fitted to: while one is
+  /// active, a new window size (maximising) fits the chart again.
+  enum class tfit { none, window_width, window_height };
+
+  void set_diameter(int value, tfit fit = tfit::none) {
+    fit_ = fit;
     e_.set_chart_diameter(usable_chart_diameter(value, M()));
     redraw();
   }
-  void fit(int target) {
-    if (const auto v = fitted_diameter(d(), target, M())) set_diameter(*v);
+  void fit(int target, tfit fit = tfit::none) {
+    if (const auto v = fitted_diameter(d(), target, M())) {
+      set_diameter(*v, fit);
+    } else {
+      fit_ = fit;
+    }
+  }
+  void fit_window(tfit fit) {
+    const QScrollArea& a = w_.chart_scroll();
+    this->fit(fit == tfit::window_width ? a.width() : a.height(), fit);
+  }
+  /// The window changed its size.
+  void window_resized() {
+    if (fit_ != tfit::none && !zoom_chart()) fit_window(fit_);
   }
 
   void scroll_to(int x, int y) {
@@ -93,9 +111,10 @@ class tchart_commands {
     if (sub == 1) scroll_to(0, 0);
     run({before == ka_jupitermonde || before == ka_saturnmonde, true, false});
   }
+  /// A zoom chart on a new target opens with the target in the middle.
   void enter_zoom(const tview_change& c) {
-    scroll_to(0, 0);
     run(c);
+    w_.centre_chart_view();
   }
 
   /// The window colour behind the chart and the scroll steps follow each drawing.
@@ -153,6 +172,29 @@ class tchart_commands {
   TKyr5Main& w_;
   tengine& e_;
   std::unique_ptr<QPalette> day_palette_;
+  tfit fit_ = tfit::none;
+};
+
+/// Tells the commands when the chart area changes its size (once per burst).
+class tresize_watcher : public QObject {
+ public:
+  tresize_watcher(QWidget& area, std::function<void()> resized) : QObject(&area), resized_(std::move(resized)) {
+    area.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !pending_) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        resized_();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> resized_;
+  bool pending_ = false;
 };
 
 using tshared = std::shared_ptr<tchart_commands>;
@@ -219,9 +261,9 @@ void add_diameter_commands(tcommand_table& t, const tshared& c) {
   item({"Bildschirmh&öhe", "Fit to Screen-Height"}, QKeySequence(Qt::SHIFT | Qt::Key_Return),
        [c] { c->fit(screen_geometry().height()); });
   item({"&Fenstergröße", "Fit to Window-Width"}, QKeySequence(Qt::CTRL | Qt::Key_Backspace),
-       [c] { c->fit(c->w().chart_scroll().width()); });
+       [c] { c->fit_window(tchart_commands::tfit::window_width); });
   item({"Fensterhöhe", "Fit to Window-Height"}, QKeySequence(Qt::SHIFT | Qt::Key_Backspace),
-       [c] { c->fit(c->w().chart_scroll().height()); });
+       [c] { c->fit_window(tchart_commands::tfit::window_height); });
 }
 
 void add_overview_commands(tcommand_table& t, const tshared& c) {
@@ -437,6 +479,7 @@ void add_chart_commands(TKyr5Main& w) {
     c->after_drawing();
   };
   w.chart_view().on_mouse_move = [c](int x, int y) { c->mouse_at(x, y); };
+  new tresize_watcher(w.chart_scroll(), [c] { c->window_resized(); });
   // The automatic colour mode follows the display's colour depth.
   if (tsky_chart_component* chart = sky_chart(e)) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) chart->set_colour_depth(screen->depth());

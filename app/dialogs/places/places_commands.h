@@ -8,10 +8,16 @@ namespace sdro {
 class TKyr5Main;
 struct tzeitort;
 
-/// Adds "&Datum und Ort eingeben...", "&Julianisches Datum...", "&Tagesbruchteil...",
-/// "UT Eingeben...", "&Ort wählen...", "&Zurück zu Heimatort" and
-/// "Aktueller Ort als &Heimatort".
+/// Adds "&Datum und Ort eingeben...", "&Julianisches Datum...", "S&ystemdatum",
+/// "&Tagesbruchteil...", "UT Eingeben...", "&Sommerzeit", "&Ort wählen...",
+/// "&Zurück zu Heimatort" and "Aktueller Ort als &Heimatort", and the tool
+/// buttons of the place, the date entry and the system time.
 void add_places_commands(TKyr5Main& window);
+
+/// "S&ystemdatum": date and time from the computer's clock.
+void set_system_date(TKyr5Main& window);
+/// "&Sommerzeit": daylight saving on or off; the clock time stays.
+void toggle_daylight_saving(TKyr5Main& window);
 
 /// A dialog's copy becomes the chart's instant and place: the instant is
 /// completed from the civil fields, and when instant or place changed the

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "astro/calendar.h"
 #include "astro/instant.h"
+#include "engine/components/tracking_component.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/satellites_component.h"
 
@@ -59,7 +60,12 @@ void show_satellite(TKyr5Main& w) {
   k.satbahnradec = r.satbahnradec;
   k.satellitenauswahl = saved;
   // The status line follows the satellite while "&Verfolgen" is checked.
-  c->follow(r.follow ? r.satindex : -1);
+  if (r.follow) {
+    if (ttracking_component* tracking = tracking_component(e)) tracking->stop();
+    c->follow(r.satindex);
+  } else {
+    c->follow(-1);
+  }
   if (r.found >= 0 && static_cast<std::size_t>(r.found) < k.satellitenauswahl.size())
     k.satellitenauswahl[static_cast<std::size_t>(r.found)] = 1;
   if (r.satindex >= 0 && static_cast<std::size_t>(r.satindex) < k.satellitenauswahl.size())

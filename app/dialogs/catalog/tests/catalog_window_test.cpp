@@ -15,7 +15,9 @@
 #include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/catalog/deep_sky_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
+#include "engine/components/sky_chart_component.h"
 #include "engine/components/stars_component.h"
+#include "engine/components/tracking_component.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
 #include "astro/chart_kind.h"
@@ -55,6 +57,8 @@ class CatalogWindow : public testing::WindowFiles {
 TEST_F(CatalogWindow, ChoosersFindStarsDeepSkyObjectsAndConstellations) {
   TKyr5Main w(cl);
   add_stars_component(w.engine());
+  add_sky_chart_component(w.engine());
+  add_tracking_component(w.engine());
   add_catalog_commands(w);
   ASSERT_TRUE(w.start());
   tstars_component* c = stars_component(w.engine());
@@ -69,7 +73,11 @@ TEST_F(CatalogWindow, ChoosersFindStarsDeepSkyObjectsAndConstellations) {
   EXPECT_EQ(stars->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F11));
   when_modal<Tsternwahldialog>([](Tsternwahldialog& d) { d.search_for("Sirius"); d.accept(); }, &message);
   stars->trigger();
-  EXPECT_TRUE(message.startsWith("Sirius, -1")) << message.toStdString();
+  // Where the star stands, and the offer to follow it (answered No here).
+  EXPECT_TRUE(message.startsWith("Sirius")) << message.toStdString();
+  EXPECT_TRUE(message.contains(" RA: ") && message.contains(" -1,4 mag ")) << message.toStdString();
+  EXPECT_TRUE(message.endsWith("Das Objekt in der Statuszeile verfolgen?")) << message.toStdString();
+  EXPECT_EQ(tracking_component(w.engine())->tracked().kind, ttracked::tkind::body);
 
   when_modal<TNebelform>([](TNebelform& d) { d.search_for("M 42"); d.accept(); }, &message);
   w.commands().action("&Nebel...")->trigger();

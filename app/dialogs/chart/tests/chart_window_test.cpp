@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstdlib>
@@ -17,12 +19,15 @@
 #include <functional>
 
 #include "engine/components/stars_component.h"
+#include "app/dialogs/catalog/catalog_commands.h"
+#include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/chart/chart_dialogs.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
+#include "chart/viewport.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace sdro {
@@ -181,6 +186,79 @@ TEST_F(ChartWindow, CaptionsInBothLanguages) {
   EXPECT_EQ(w->commands().action("0,5°")->text(), "0,5°");
   w->toggle_language();
   w->close();
+}
+
+/// Whether the chart's centre (the target of a zoom chart) stands in the
+/// middle of the window, to the pixel, and the chart really had to scroll.
+::testing::AssertionResult centred(TKyr5Main& w) {
+  QApplication::processEvents();
+  const int c = chart_centre(w.engine().config().kartengroesse);
+  const QScrollArea& a = w.chart_scroll();
+  const int x = a.horizontalScrollBar()->value() + a.viewport()->width() / 2;
+  const int y = a.verticalScrollBar()->value() + a.viewport()->height() / 2;
+  if (a.horizontalScrollBar()->value() == 0 || a.verticalScrollBar()->value() == 0)
+    return ::testing::AssertionFailure() << "not scrolled: " << x << "," << y;
+  if (std::abs(x - c) > 1 || std::abs(y - c) > 1)
+    return ::testing::AssertionFailure() << "middle " << x << "," << y << " but the centre is " << c;
+  return ::testing::AssertionSuccess();
+}
+
+// Every command that opens or moves a zoom chart shows it with its target in
+// the middle of the window, as does the first chart after the start.
+TEST_F(ChartWindow, CentringCommandsShowTheTargetInTheMiddle) {
+  TKyr5Main w(cl);
+  add_stars_component(w.engine());
+  add_sky_chart_component(w.engine());
+  add_chart_commands(w);
+  add_catalog_commands(w);
+  ASSERT_TRUE(w.start());
+  w.showNormal();
+  w.resize(520, 420);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  w.centre_chart_view();  // what the first paint does, at this window size
+  EXPECT_TRUE(centred(w)) << "the first chart";
+  tengine& e = w.engine();
+  const auto top_left = [&w] {
+    w.chart_scroll().horizontalScrollBar()->setValue(0);
+    w.chart_scroll().verticalScrollBar()->setValue(0);
+  };
+
+  top_left();
+  when_modal<TRektEingForm>([](TRektEingForm& d) {
+    d.ra_field()->setText("05:35:00");
+    d.dec_field()->setText("-05:23");
+    d.radius_field()->setText("10");
+    d.accept();
+  });
+  w.commands().action("&Kartenbereich festlegen...")->trigger();
+  ASSERT_EQ(e.config().kartenart, ka_zoom);
+  EXPECT_NEAR(e.config().zoomkarte[0], 83.75, 1e-6);
+  EXPECT_TRUE(centred(w)) << "Kartenbereich festlegen";
+
+  top_left();
+  w.commands().action("2°")->trigger();
+  EXPECT_DOUBLE_EQ(e.config().zoomkarte[2], 1.0);
+  EXPECT_TRUE(centred(w)) << "Zoomen auf 2°";
+
+  top_left();
+  when_modal<TFrmSternbildsuche>([](TFrmSternbildsuche& d) {
+    d.search_for("Cassiopeia");
+    d.accept();
+  });
+  w.commands().action("Stern&bilder")->trigger();
+  EXPECT_NEAR(e.config().zoomkarte[1], 60.0, 5.0);
+  EXPECT_TRUE(centred(w)) << "Sternbilder";
+
+  top_left();
+  show_zoom_chart(w, 10.0, 41.0, 1.0);  // what the zone-star search does with the star it found
+  EXPECT_TRUE(centred(w)) << "SAO/PPM";
+
+  top_left();
+  w.commands().action("S&ternkarte")->trigger();  // back from another chart kind
+  w.commands().action("Sichtbarer &Himmel")->trigger();
+  w.commands().action("S&ternkarte")->trigger();
+  EXPECT_TRUE(centred(w)) << "Sternkarte";
+  w.close();
 }
 
 // Every dialog in both languages with its caption; with SDRO_CHART_PNG set,
