@@ -5,6 +5,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include "astro/chart_kind.h"
 #include "engine/animation/animation_steps.h"
 #include "engine/animation/animator.h"
 #include "chart/bodies/body_ephemeris.h"
@@ -135,6 +136,7 @@ void BM_RecordTenTracks(benchmark::State& state) {
     sky().set_utc(2024, 1, 15, 20.0);
     e.config().animation = tanimation{};
     e.config().animation.tage = 0;
+    e.config().animation.sternzeit = false;
     e.config().animation.zeitschritt = hours_to_packed(0.024);  // 0.001 days
     e.config().animation.schritte = steps;
     e.config().animation.automatisch_beenden = true;
@@ -165,6 +167,53 @@ BENCHMARK(BM_RecordTenTracks)
     ->Args({2000, 0})
     ->Args({8000, 0})
     ->Args({30000, 0});
+
+// The window's recording: every step draws the chart with the track so far,
+// at 0.001-day steps with the ten bodies recorded. Argument 2 is the chart:
+// 0 the northern sky (its projection stays from step to step), 1 the horizon
+// chart (it turns with time, so every point is projected again at each
+// step). steps_per_s stays level with STEPS when a step's cost does not
+// grow with the track.
+void BM_WindowRecording(benchmark::State& state) {
+  if (!ready(state)) return;
+  const int steps = static_cast<int>(state.range(0));
+  horizon_chart();
+  tengine& e = sky().engine();
+  if (state.range(1) == 0) e.config().kartenart = ka_nordhimmel;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sky().bodies().track().clear();
+    sky().set_utc(2024, 1, 15, 20.0);
+    e.config().animation = tanimation{};
+    e.config().animation.tage = 0;
+    e.config().animation.sternzeit = false;
+    e.config().animation.zeitschritt = hours_to_packed(0.024);
+    e.config().animation.schritte = steps;
+    e.config().animation.automatisch_beenden = true;
+    e.config().animation.zurueck = true;
+    e.config().bahndatei.objekte.fill(true);
+    e.set_track_file_open(true);
+    state.ResumeTiming();
+    tanimator animator(e);
+    animator.start(false);
+    while (animator.tick()) {
+    }
+    benchmark::DoNotOptimize(sky().bodies().track().count());
+  }
+  state.counters["steps_per_s"] =
+      benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  e.set_track_file_open(false);
+  sky().bodies().track().clear();
+}
+BENCHMARK(BM_WindowRecording)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Args({8000, 0})
+    ->Args({500, 1})
+    ->Args({2000, 1})
+    ->Args({8000, 1});
 
 }  // namespace
 }  // namespace sdro

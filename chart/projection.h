@@ -72,6 +72,8 @@ struct tobserver {
   bool refraction = false;
   double temperature = kStandardTemperature;  ///< °C
   double pressure = kStandardPressure;        ///< hPa
+
+  bool operator==(const tobserver&) const = default;
 };
 /// The observer of an up-to-date instant record.
 struct tzeitort;
@@ -89,6 +91,9 @@ class tprojection {
   static tprojection north(const tviewport& vp, int polkartengrenze);
   static tprojection south(const tviewport& vp, int polkartengrenze);
   static tprojection overview(const tviewport& vp, int uebersichtzentrum);
+
+  /// Equal projections put every place on the same pixel.
+  bool operator==(const tprojection&) const = default;
 
   tsky_chart kind() const { return kind_; }
   const tviewport& viewport() const { return vp_; }

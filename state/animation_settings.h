@@ -40,6 +40,8 @@ struct ttrack_file_settings {
   bool jahr_vierstellig = false;  ///< the year in full
   bool uhrzeit = false;           ///< the local time after the date
   std::int32_t intervall = 5;     ///< every n-th instant is labelled, 1..100
+
+  bool operator==(const ttrack_file_settings&) const = default;
 };
 
 }  // namespace sdro

@@ -1,6 +1,6 @@
-// The points of an open orbit-track file as the sky charts draw them
-// (drawTrackPoints), their labels (trackLabel), and the recording of the
-// bodies' places at each step of an animation.
+// The points of an open orbit-track file, their labels (trackLabel), and the
+// recording of the bodies' places at each step of an animation. The marks
+// they leave on the sky charts: track_marks.h.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -12,10 +12,6 @@
 #include "astro/owning_list.h"
 
 namespace sdro {
-
-class Zeichenflaeche;
-struct tsky_scene;
-struct tzeitort;
 
 /// One point of an orbit track.
 struct tplanetenbahnsatz {
@@ -37,11 +33,6 @@ void add_track_point(ttrack_list& track, tplanetenbahnsatz point);
 /// the point's Julian date into the local date and time.
 std::string track_label(std::string_view name, bool first_instant, const ttrack_file_settings& options, double jd,
                         double zone_offset);
-
-/// drawTrackPoints: the points on the scene's chart, labelled every n-th
-/// instant. `pluto_shown` says whether points named "Pluto" are drawn.
-void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
-                       const tzeitort& z, bool pluto_shown);
 
 /// The name without trailing blanks.
 std::string_view trimmed_right(std::string_view name);

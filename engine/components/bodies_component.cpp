@@ -32,7 +32,20 @@ void tbodies_component::initialise(tengine& engine) {
     draw_bodies(s, scene, bodies_, figures_, sources_);
   });
   chart->hooks().add(tsky_layer::after, "orbit track", [this, &engine](Zeichenflaeche& s, const tsky_scene& scene) {
-    if (engine.flags().bahndateioffen) draw_track_points(s, scene, track_, engine.zeitort(), pluto_shown_);
+    const truntime_flags& f = engine.flags();
+    if (!f.bahndateioffen) {
+      track_marks_.clear();
+      track_layer_.reset();
+      return;
+    }
+    const tzeitort& z = engine.zeitort();
+    track_marks_.update(track_, track_mark_rules(scene, z, pluto_shown_));
+    if (f.animationlaeuft) {
+      track_layer_.draw(s, scene, track_, track_marks_, z);
+    } else {
+      track_layer_.reset();
+      draw_track_marks(s, scene, track_, track_marks_.marks(), z);
+    }
   });
 }
 

@@ -4,7 +4,9 @@
 // order) together with the asteroids, comets and satellites of the catalogue
 // container, and keeps and draws the open orbit track and the satellite
 // track. While an animation runs with a track file open, every new instant
-// is recorded into the track before the chart is drawn.
+// is recorded into the track before the chart is drawn; the track's marks
+// are kept from step to step, and on a chart that holds still the drawn track
+// too, so a step draws only what it adds.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -15,6 +17,8 @@
 #include "chart/bodies/draw_bodies.h"
 #include "chart/bodies/orbit_track.h"
 #include "chart/bodies/satellite_track.h"
+#include "chart/bodies/track_layer.h"
+#include "chart/bodies/track_marks.h"
 
 namespace sdro {
 
@@ -34,6 +38,8 @@ class tbodies_component final : public tcomponent {
   /// The open orbit track (empty while none is open).
   ttrack_list& track() { return track_; }
   const ttrack_list& track() const { return track_; }
+  /// The drawn track kept while an animation records on a chart that holds still.
+  const ttrack_layer& track_layer() const { return track_layer_; }
   /// The satellite track.
   tspurliste& satellite_track() { return satellite_track_; }
   /// Names and permissions supplied by the small-body and satellite tables.
@@ -50,6 +56,8 @@ class tbodies_component final : public tcomponent {
   tbody_drawing_table bodies_{};
   tbody_figures figures_;
   ttrack_list track_;
+  ttrack_marks track_marks_;
+  ttrack_layer track_layer_;
   tspurliste satellite_track_;
   tbody_sources sources_;
   bool pluto_shown_ = true;

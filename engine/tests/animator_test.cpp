@@ -9,6 +9,7 @@
 #include "engine/animation/animation_steps.h"
 #include "engine/animation/animator.h"
 #include "astro/calendar.h"
+#include "astro/chart_kind.h"
 #include "astro/language.h"
 #include "engine/tests/sky_engine_fixture.h"
 
@@ -162,6 +163,70 @@ TEST_F(Animator, RecordsTheStartAndEveryFurtherInstant) {
   EXPECT_NEAR(*instants.rbegin() - *instants.begin(), 4.0, 1e-6);
   EXPECT_EQ(track.name(0), "Sonne");
   EXPECT_EQ(track.name(1), "Mond");
+}
+
+// While an animation records, a chart that holds still keeps the drawn
+// track and adds only each step's marks (across a new year it starts the
+// kept track once more, with the old year's places brought to the new
+// equinox); the horizon chart, which turns, draws its merged marks afresh.
+// Either way the chart after many steps must be exactly what a full redraw
+// of the whole track draws.
+TEST_F(Animator, TheTrackDrawnStepByStepEqualsAFullRedraw) {
+  struct tcase {
+    const char* name;
+    int kartenart;
+    int kartenunterart;
+    int year, month, day;  ///< the first instant
+    double step_hours;     ///< 0: one day
+    bool layered;          ///< the chart holds still: the track is kept as a layer
+  };
+  const tcase cases[] = {
+      {"zoom", ka_zoom, 0, 2024, 3, 1, 0, true},
+      {"north", ka_nordhimmel, 0, 2024, 3, 1, 0, true},
+      {"south", ka_suedhimmel, 0, 2024, 3, 1, 0, true},
+      {"overview", ka_horizont, 1, 2024, 3, 1, 0, true},
+      {"overview, dense", ka_horizont, 1, 2024, 3, 1, 0.5, true},
+      {"horizon (turns every step)", ka_horizont, 0, 2024, 3, 1, 0, false},
+      {"horizon, dense (dots merged)", ka_horizont, 0, 2024, 3, 1, 0.5, false},
+      {"overview across a new year (places re-precessed)", ka_horizont, 1, 2024, 12, 20, 0, true},
+      {"north across a new year", ka_nordhimmel, 0, 2024, 12, 20, 0, true},
+  };
+  for (const tcase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sky_->k().kartengroesse = 400;
+    sky_->k().kartenart = c.kartenart;
+    sky_->k().kartenunterart = c.kartenunterart;
+    sky_->k().zoomkarte = {330.0, -10.0, 60.0};
+    sky_->k().bahndatei = ttrack_file_settings{};
+    sky_->k().bahndatei.intervall = 3;
+    sky_->k().bahndatei.uhrzeit = true;
+    a() = tanimation{};
+    a().zurueck = false;
+    a().sternzeit = false;
+    if (c.step_hours > 0) {
+      a().tage = 0;
+      a().zeitschritt = hours_to_packed(c.step_hours);
+    } else {
+      a().tage = 1;
+    }
+    sky_->bodies().track().clear();
+    sky_->set_utc(c.year, c.month, c.day, 20.0);
+    e().set_track_file_open(true);
+    animator_.start(false);
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(animator_.tick());
+    ASSERT_GT(sky_->bodies().track().count(), 200u);
+    EXPECT_EQ(sky_->bodies().track_layer().marks_held() > 0, c.layered);
+    const QImage stepwise = e().bitmap().copy();
+    // The same instant drawn afresh, the whole track at once.
+    e().flags().animationlaeuft = false;
+    e().flags().bildneu = true;
+    e().karteZeichnen();
+    e().flags().animationlaeuft = true;
+    EXPECT_TRUE(stepwise == e().bitmap()) << "the chart differs from a full redraw";
+    EXPECT_EQ(sky_->bodies().track_layer().marks_held(), 0u) << "a full redraw frees the layer";
+    animator_.stop();
+    e().set_track_file_open(false);
+  }
 }
 
 TEST_F(Animator, MovesOnWhenNothingIsRecorded) {
