@@ -178,7 +178,8 @@ struct tkepler {
   double sineo1, coseo1;
 };
 
-tkepler solve_kepler(double u, double axnl, double aynl) {
+// Inlined, so that it runs on the vector unit the propagator was cloned for.
+[[gnu::always_inline]] inline tkepler solve_kepler(double u, double axnl, double aynl) {
   // Each step turns sin and cos of the last estimate by the correction
   // instead of evaluating them anew.
   double eo1 = u;

@@ -56,9 +56,11 @@ inline tsincos difference(tsincos a, tsincos b) {
 /// the common case, take the series to d⁷ and d⁸ (truncation below 1e-21).
 inline tsincos rotated(tsincos a, double d) {
   if (!(std::fabs(d) < 0.015625)) return sum(a, sincos_of(d));
+  // Multiplications by the reciprocals: a division by a constant stays a
+  // division (and the propagator's slowest instruction) otherwise.
   const double d2 = d * d;
-  const tsincos e{d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0 * (1.0 - d2 / 42.0))),
-                  1.0 - d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0 * (1.0 - d2 / 56.0)))};
+  const tsincos e{d * (1.0 - d2 * (1.0 / 6.0) * (1.0 - d2 * (1.0 / 20.0) * (1.0 - d2 * (1.0 / 42.0)))),
+                  1.0 - d2 * 0.5 * (1.0 - d2 * (1.0 / 12.0) * (1.0 - d2 * (1.0 / 30.0) * (1.0 - d2 * (1.0 / 56.0))))};
   return sum(a, e);
 }
 
