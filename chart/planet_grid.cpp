@@ -102,7 +102,9 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
     f.y = static_cast<int>(g.y0);
     f.rho = g.rho;
     f.body = slot_of_body(body);
-    f.colour = tcolour::rgb(128, 128, 128);
+    // The printed figure: the lit part white (the Sun's whole disc too, so
+    // the grey grid shows on it), the dark side grey.
+    f.colour = farbe::weiss;
     f.phase_angle = phys.phase_angle;
     f.elongation_direction = phys.elongation_direction;
     surface.set_brush(stock::black_brush);
