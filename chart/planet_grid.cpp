@@ -113,10 +113,7 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
 
   surface.set_pen(tpen::solid(style.grid));
   surface.set_brush(stock::null_brush);
-  surface.set_font(chart_font(k, font_planet_grid));
-  surface.set_text_colour(chart_font_colour(k, font_planet_grid));
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_planet_grid);
   const int spacing = planet_grid_spacing(k.planetengitter);
   std::vector<tpixel_point> run;
   // Parallels, labelled every fourth spacing of longitude.
@@ -161,8 +158,7 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
   }
 
   if (!style.labels) return;
-  surface.set_font(chart_font(k, font_objects));
-  surface.set_text_colour(chart_font_colour(k, font_objects));
+  select_label_font(surface, k, font_objects);
   surface.text_out(10, 10, std::string(body_name(body)));
   surface.text_out(10, 35, "D: " + diameter_text(body, phys));
   surface.text_out(10, 60, "P: " + one_decimal(phys.axis_angle) + "°");
