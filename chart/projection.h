@@ -72,6 +72,7 @@ struct tobserver {
   bool refraction = false;
   double temperature = kStandardTemperature;  ///< °C
   double pressure = kStandardPressure;        ///< hPa
+  friend bool operator==(const tobserver&, const tobserver&) = default;
 };
 /// The observer of an up-to-date instant record.
 struct tzeitort;
@@ -136,6 +137,9 @@ class tprojection {
   /// the chart (below the horizon, beyond the rim of a polar chart, below
   /// the overview).
   std::optional<tsky_point> sky_at(double x, double y) const;
+
+  /// The same chart with the same geometry (what projected points depend on).
+  friend bool operator==(const tprojection&, const tprojection&) = default;
 
  private:
   tprojection(tsky_chart kind, const tviewport& vp, double rim);

@@ -28,6 +28,7 @@ struct tviewport {
   double k = 3.25;   ///< overview scale, pixels per degree: d / 360
   int s = 1;         ///< mirror factor, +1 or −1
   int v = 0;         ///< rotation, whole degrees 0..359
+  friend bool operator==(const tviewport&, const tviewport&) = default;
 };
 
 /// The chart centre of a diameter.
