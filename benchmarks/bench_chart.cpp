@@ -1,6 +1,6 @@
 // The sky charts: the whole cycle (recompute and draw) of the horizon chart
-// at "Grafikgroesse" 1200 with the default limits and with every layer on at
-// limit 6.5, the zoom chart of a 10° field with the zone stars, the northern
+// at "Grafikgroesse" 1200 with the default limits and with every layer (the
+// grids and the ecliptic included) on at limit 6.5, the zoom chart of a 10° field with the zone stars, the northern
 // sky and the overview; and the drawing alone after a view change.
 // The catalogue files are copies in a temporary folder (the zone catalogues
 // are linked in from the data folder, SDRO_CHART_DATA or the source tree's).
@@ -41,7 +41,7 @@ class tbench_engine {
   bool has_zone_files() { return engine().optional_data().sao || engine().optional_data().ppm; }
 
  private:
-  testing::SkyEngine sky_{{}, "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n"};
+  testing::SkyEngine sky_{{false, testing::tzone_files::linked, true}, "[Settings]\nFirstRun=0\nLevel=70\nGrafikgroesse=1200\n"};
 };
 
 tbench_engine& bench_engine() {

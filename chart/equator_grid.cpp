@@ -48,6 +48,10 @@ tequator_grid_density equator_grid_density(tkoordinatendichte ra, tkoordinatendi
 }
 
 void tgradnetz::project(const tprojection& projection) {
+  if (projected_for_ && *projected_for_ == projection && projected_ra_ == ra_ && projected_dk_ == dk_) return;
+  projected_for_ = projection;
+  projected_ra_ = ra_;
+  projected_dk_ = dk_;
   g_ = equator_grid_density(ra_, dk_);
   declination_.assign(static_cast<std::size_t>(2 * g_.dec_circles + 1), {});
   for (int i = -g_.dec_circles; i <= g_.dec_circles; ++i) {

@@ -21,16 +21,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/config_members.h"
+#include "chart/projection.h"
 #include "chart/surface/geometry.h"
 
 namespace sdro {
 
 class Zeichenflaeche;
-class tprojection;
 
 struct tequator_grid_density {
   int hour_circles = 24;
@@ -60,7 +61,8 @@ class tgradnetz {
   const tequator_grid_density& density() const { return g_; }
 
   /// projectGrid: the grid in the chart of the projection (horizon chart:
-  /// only inside the horizon; zoom chart: around its centre).
+  /// only inside the horizon; zoom chart: around its centre). The points are
+  /// kept: a chart of the same projection and densities projects nothing anew.
   void project(const tprojection& projection);
   /// drawGrid with the selected pen.
   void draw(Zeichenflaeche& surface) const;
@@ -77,6 +79,10 @@ class tgradnetz {
   tequator_grid_density g_;
   std::vector<tgrid_line> declination_;
   std::vector<tgrid_line> hours_;
+  /// What the points were projected for (nothing: not yet projected).
+  std::optional<tprojection> projected_for_;
+  tkoordinatendichte projected_ra_ = gradnetz_mittel;
+  tkoordinatendichte projected_dk_ = gradnetz_mittel;
 };
 
 /// Draws the runs of consecutive counting points of a line as polylines.

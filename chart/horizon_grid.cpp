@@ -42,10 +42,7 @@ void draw_horizon_grid(Zeichenflaeche& surface, const tsky_scene& scene) {
   tstate_guard guard(surface);
   surface.set_pen(scene.t().horizon);
   surface.set_brush(stock::null_brush);
-  surface.set_font(chart_font(k, font_horizon));
-  surface.set_text_colour(chart_font_colour(k, font_horizon));
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_horizon);
   for (int i = 1; i <= g.circles; ++i) {
     const int inset = rnd(i * vp.d / (180.0 / g.spacing));
     surface.ellipse(inset, inset, vp.d - inset, vp.d - inset);

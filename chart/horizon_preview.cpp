@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/horizon_preview.h"
 
+#include <algorithm>
 #include <string>
 
 #include "astro/language.h"
@@ -31,6 +32,15 @@ tviewport preview_viewport() {
   return vp;
 }
 
+/// Writes a text centred on a point, moved inside the picture where it
+/// would stick out.
+void text_inside(Zeichenflaeche& surface, tpixel_point at, const std::string& text) {
+  const tpixel_extent e = surface.text_extent(text);
+  const int left = std::clamp(at.x - e.cx / 2, 0, std::max(0, kHorizonPreviewSize - e.cx));
+  const int top = std::clamp(at.y - e.cy / 2, 0, std::max(0, kHorizonPreviewSize - e.cy));
+  surface.text_out(left, top, text);
+}
+
 }  // namespace
 
 void draw_horizon_preview(Zeichenflaeche& surface, const thorizon_profile& profile) {
@@ -48,21 +58,21 @@ void draw_horizon_preview(Zeichenflaeche& surface, const thorizon_profile& profi
   surface.set_brush(stock::null_brush);
   surface.set_background_mode(tbackground_mode::transparent);
   surface.set_text_colour(kOverlay);
-  surface.set_text_align(thalign::centre, tvalign::top);
+  surface.set_text_align(thalign::left, tvalign::top);
   for (int a = 0; a < 180; a += 10) {
     const tpixel_point p = polar_pixel(vp, kRim, a);
     const tpixel_point q = polar_pixel(vp, kRim, a + 180);
     surface.move_to(p.x, p.y);
     surface.line_to(q.x, q.y);
-    surface.text_out(p.x, p.y, std::to_string(a) + "°");
-    surface.text_out(q.x, q.y, std::to_string(a + 180) + "°");
+    text_inside(surface, p, std::to_string(a) + "°");
+    text_inside(surface, q, std::to_string(a + 180) + "°");
   }
   surface.ellipse(180, 180, 220, 220);
   surface.set_text_colour(kLetters);
   const char* const letters[] = {"S", "W", "N", tr("O", "E").data()};
   for (int i = 0; i < 4; ++i) {
     const tpixel_point p = polar_pixel(vp, kLetterRadius, 90 * i);
-    surface.text_out(p.x, p.y, letters[i]);
+    text_inside(surface, p, letters[i]);
   }
 }
 

@@ -63,14 +63,10 @@ void draw_overview_labels(Zeichenflaeche& surface, const tsky_scene& scene) {
   const tviewport& vp = scene.viewport();
   const int h = vp.d / 2;
   tstate_guard guard(surface);
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_font(chart_font(k, font_charts));
-  surface.set_text_colour(chart_font_colour(k, font_charts));
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_charts);
   surface.text_out(3, h, format_instant(k.zeitort, instant_hh_mm));
   if (!k.gradnetzaequator) return;
-  surface.set_font(chart_font(k, font_equator));
-  surface.set_text_colour(chart_font_colour(k, font_equator));
+  select_label_font(surface, k, font_equator);
   surface.set_text_align(thalign::centre, tvalign::bottom);
   for (int i = 1; i <= 23; ++i) {
     surface.text_out(grid_line(i, vp.d), h, overview_hour_label(i, k.uebersichtzentrum, vp.s));

@@ -102,7 +102,9 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
     f.y = static_cast<int>(g.y0);
     f.rho = g.rho;
     f.body = slot_of_body(body);
-    f.colour = tcolour::rgb(128, 128, 128);
+    // The printed figure: the lit part white (the Sun's whole disc too, so
+    // the grey grid shows on it), the dark side grey.
+    f.colour = farbe::weiss;
     f.phase_angle = phys.phase_angle;
     f.elongation_direction = phys.elongation_direction;
     surface.set_brush(stock::black_brush);
@@ -111,10 +113,7 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
 
   surface.set_pen(tpen::solid(style.grid));
   surface.set_brush(stock::null_brush);
-  surface.set_font(chart_font(k, font_planet_grid));
-  surface.set_text_colour(chart_font_colour(k, font_planet_grid));
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_planet_grid);
   const int spacing = planet_grid_spacing(k.planetengitter);
   std::vector<tpixel_point> run;
   // Parallels, labelled every fourth spacing of longitude.
@@ -159,8 +158,7 @@ void draw_planet_grid(Zeichenflaeche& surface, const tconfig_members& k, int d, 
   }
 
   if (!style.labels) return;
-  surface.set_font(chart_font(k, font_objects));
-  surface.set_text_colour(chart_font_colour(k, font_objects));
+  select_label_font(surface, k, font_objects);
   surface.text_out(10, 10, std::string(body_name(body)));
   surface.text_out(10, 35, "D: " + diameter_text(body, phys));
   surface.text_out(10, 60, "P: " + one_decimal(phys.axis_angle) + "°");

@@ -39,10 +39,7 @@ void draw_polar_grid(Zeichenflaeche& surface, const tsky_scene& scene) {
   tstate_guard guard(surface);
   surface.set_pen(scene.t().equator);
   surface.set_brush(stock::null_brush);
-  surface.set_font(chart_font(k, font_equator));
-  surface.set_text_colour(chart_font_colour(k, font_equator));
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_equator);
   // Hour lines from the rim to the innermost circle.
   const double inner = g.circles / rim * vp.R;
   const int lines = rnd(23.0 / g.hours + 1.0);

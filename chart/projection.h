@@ -142,6 +142,9 @@ class tprojection {
   /// the overview).
   std::optional<tsky_point> sky_at(double x, double y) const;
 
+  /// The same chart with the same geometry (what projected points depend on).
+  friend bool operator==(const tprojection&, const tprojection&) = default;
+
  private:
   tprojection(tsky_chart kind, const tviewport& vp, double rim);
   tchart_place turned(double e, double q) const;

@@ -26,10 +26,7 @@ void draw_equator_grid(Zeichenflaeche& surface, const tsky_scene& scene, tgradne
   tstate_guard guard(surface);
   surface.set_pen(scene.t().equator);
   grid.draw(surface);
-  surface.set_font(chart_font(k, font_equator));
-  surface.set_text_colour(chart_font_colour(k, font_equator));
-  surface.set_background_mode(tbackground_mode::transparent);
-  surface.set_text_align(thalign::left, tvalign::top);
+  select_label_font(surface, k, font_equator);
   for (const tgrid_label& l : equator_labels(scene.projection, k.gradnetzRA, k.gradnetzdk)) {
     surface.text_out(l.at.x, l.at.y, l.text);
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/sky_scene.h"
 
+#include "chart/surface/zeichenflaeche.h"
+
 #include <utility>
 
 #include "catalog/constellations.h"
@@ -61,6 +63,13 @@ tfont_spec chart_font(const tconfig_members& k, int schrift) {
 
 tcolour chart_font_colour(const tconfig_members& k, int schrift) {
   return tcolour::from_value(static_cast<std::uint32_t>(k.schriften[static_cast<std::size_t>(schrift)].farbe));
+}
+
+void select_label_font(Zeichenflaeche& surface, const tconfig_members& k, int schrift) {
+  surface.set_font(chart_font(k, schrift));
+  surface.set_text_colour(chart_font_colour(k, schrift));
+  surface.set_background_mode(tbackground_mode::transparent);
+  surface.set_text_align(thalign::left, tvalign::top);
 }
 
 }  // namespace sdro

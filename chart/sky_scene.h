@@ -20,6 +20,7 @@
 namespace sdro {
 
 class tstars;
+class Zeichenflaeche;
 struct tsternrecord;
 struct tnebelrecord;
 struct tline_point;
@@ -119,5 +120,8 @@ struct tsky_scene {
 tfont_spec chart_font(const tconfig_members& k, int schrift);
 /// The text colour of a font of the configuration.
 tcolour chart_font_colour(const tconfig_members& k, int schrift);
+/// Selects a font of the configuration with its colour for labels written
+/// over the chart: transparent, the reference point at the top left.
+void select_label_font(Zeichenflaeche& surface, const tconfig_members& k, int schrift);
 
 }  // namespace sdro

@@ -216,6 +216,34 @@ TEST(EquatorGrid, HorizonChartPointsLieAtTheirAltitudeAndAzimuth) {
   }
 }
 
+TEST(EquatorGrid, KeptPointsFollowEveryChangeOfChartOrDensity) {
+  tgradnetz grid;
+  const tviewport vp = make_viewport(900, 1200, 1, 0);
+  grid.project(tprojection::horizon(vp, kassel_observer()));
+  const tpixel_point before = grid.hour_circles()[3].points[60];
+  // Each change projects anew, and the result is that of a fresh grid.
+  tobserver later = kassel_observer();
+  later.sidereal_time += 1.0;
+  const tprojection changed[] = {tprojection::horizon(make_viewport(900, 1200, 1, 90), kassel_observer()),
+                                 tprojection::horizon(make_viewport(900, 1200, -1, 0), kassel_observer()),
+                                 tprojection::horizon(make_viewport(700, 1200, 1, 0), kassel_observer()),
+                                 tprojection::horizon(vp, later),
+                                 tprojection::horizon(vp, kassel_observer(true)),
+                                 tprojection::zoom(vp, 40.0, 10.0, 30.0)};
+  for (const tprojection& p : changed) {
+    grid.project(p);
+    tgradnetz fresh;
+    fresh.project(p);
+    EXPECT_EQ(grid.hour_circles()[3].points, fresh.hour_circles()[3].points);
+    EXPECT_EQ(grid.declination_circles()[7].points, fresh.declination_circles()[7].points);
+  }
+  grid.project(tprojection::horizon(vp, kassel_observer()));
+  EXPECT_EQ(grid.hour_circles()[3].points[60], before);
+  grid.set_ra_density(gradnetz_eng);
+  grid.project(tprojection::horizon(vp, kassel_observer()));
+  EXPECT_EQ(grid.hour_circles().size(), 48u);
+}
+
 TEST(EquatorGrid, LabelsOfEachDensity) {
   // Declination labels every 15° (wide) or 10° (medium and dense: the dense
   // circles every 5° keep their labels every 10°); hour labels every 2 h

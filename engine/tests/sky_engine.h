@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include "engine/components/bodies_component.h"
+#include "engine/components/grids_component.h"
+#include "engine/components/local_horizon_component.h"
 #include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
@@ -42,6 +44,7 @@ inline constexpr tsky_place kSydney{-33.87, 151.21, 10, "Sydney"};
 struct tsky_engine_setup {
   bool bodies = false;                        ///< the bodies and satellites components: Sun, Moon, planets, satellites, tracks
   tzone_files zones = tzone_files::linked;    ///< the zone catalogues of the data folder
+  bool grids = false;                         ///< the coordinate grids and the local horizon
 };
 inline constexpr tsky_engine_setup kWithBodies{true, tzone_files::left_out};
 
@@ -56,6 +59,10 @@ class SkyEngine {
     engine_ = std::make_unique<tengine>(messages_, std::make_unique<tfixed_clock>(tclock_reading{15, 1, 2000, 22.0}));
     add_stars_component(*engine_);
     add_sky_chart_component(*engine_);
+    if (setup.grids) {
+      add_grids_component(*engine_);
+      add_local_horizon_component(*engine_);
+    }
     if (setup.bodies) {
       add_bodies_component(*engine_);
       add_small_bodies_component(*engine_);

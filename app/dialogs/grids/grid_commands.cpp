@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/grids/grid_commands.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QToolBar>
+
 #include <array>
 
 #include "app/commands.h"
@@ -15,19 +19,60 @@ namespace {
 constexpr tbitext kGridSubmenu{"Gradnet&ze", "Grids"};
 constexpr tbitext kGridForSubmenu{"&Gradnetz für", "&Grid for"};
 
+constexpr int kIconSize = 20;
+
+enum class tgrid_icon { equator, horizon, ecliptic };
+
+/// The little pictures of the grid tool buttons.
+QIcon grid_icon(tgrid_icon kind) {
+  QPixmap pixmap(kIconSize, kIconSize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(kind == tgrid_icon::horizon ? QColor(160, 0, 160) : QColor(60, 60, 60), 1.2));
+  p.setBrush(Qt::NoBrush);
+  switch (kind) {
+    case tgrid_icon::equator:
+      for (int i = 4; i <= 16; i += 4) {
+        p.drawLine(i, 2, i, 18);
+        p.drawLine(2, i, 18, i);
+      }
+      break;
+    case tgrid_icon::horizon:
+      p.drawEllipse(QRectF(2, 2, 16, 16));
+      p.drawEllipse(QRectF(6, 6, 8, 8));
+      p.drawLine(10, 2, 10, 18);
+      p.drawLine(2, 10, 18, 10);
+      break;
+    case tgrid_icon::ecliptic:
+      p.setPen(QPen(QColor(0, 0, 255), 1.6));
+      p.drawArc(QRectF(-4, 4, 28, 24), 30 * 16, 120 * 16);
+      break;
+  }
+  return QIcon(pixmap);
+}
+
+/// A switch of the configuration: flips it and redraws the chart.
+tcommand toggle_command(TKyr5Main& w, tbitext caption, QKeySequence key, bool tconfig_members::*member) {
+  TKyr5Main* window = &w;
+  return {caption, key,
+          [window, member] {
+            tconfig_members& k = window->engine().config();
+            k.*member = !(k.*member);
+            window->engine().flags().bildneu = true;
+            window->run_cycle();
+          },
+          {}, [window, member] { return window->engine().config().*member; }};
+}
+
 void add_toggles(TKyr5Main& w) {
   tcommand_table& t = w.commands();
   const auto toggle = [&t, &w](tbitext caption, QKeySequence key, bool tconfig_members::*member, tbitext submenu,
                                bool separator = false) {
-    TKyr5Main* window = &w;
-    t.add(tmenu::ansicht, {caption, key,
-                           [window, member] {
-                             tconfig_members& k = window->engine().config();
-                             k.*member = !(k.*member);
-                             window->engine().flags().bildneu = true;
-                             window->run_cycle();
-                           },
-                           {}, [window, member] { return window->engine().config().*member; }, separator, submenu});
+    tcommand c = toggle_command(w, caption, key, member);
+    c.separator_before = separator;
+    c.submenu = submenu;
+    t.add(tmenu::ansicht, std::move(c));
   };
   toggle({"&Horizontsystem", "&Horizon"}, QKeySequence(Qt::Key_F6), &tconfig_members::gradnetzhorizont, kGridSubmenu,
          true);
@@ -37,6 +82,15 @@ void add_toggles(TKyr5Main& w) {
          &tconfig_members::gradnetzekliptik, kGridSubmenu);
   toggle({"Lokaler Horizont", "Local Horizon"}, QKeySequence(Qt::ALT | Qt::Key_F6), &tconfig_members::lokalerhorizont,
          {});
+  // The tool buttons stay pressed while their grid is on.
+  if (QToolBar* bar = w.tool_bar()) {
+    t.add_tool(bar, toggle_command(w, {"Gradnetz äquatorial", "Equatorial Grid"}, {}, &tconfig_members::gradnetzaequator),
+               grid_icon(tgrid_icon::equator));
+    t.add_tool(bar, toggle_command(w, {"Gradnetz Horizontsystem", "Horizon Grid"}, {}, &tconfig_members::gradnetzhorizont),
+               grid_icon(tgrid_icon::horizon));
+    t.add_tool(bar, toggle_command(w, {"Ekliptik zeichnen", "Paint Ecliptic"}, {}, &tconfig_members::gradnetzekliptik),
+               grid_icon(tgrid_icon::ecliptic));
+  }
 }
 
 void add_editor(TKyr5Main& w) {

@@ -31,7 +31,11 @@ namespace {
 
 QString q(std::string_view de, std::string_view en) { return qtext(tr(de, en)); }
 
-QString altitude_text(double v) { return qtext(point_to_comma(format_fixed_trimmed(2, v))); }
+/// An altitude for a value field: a decimal comma in German, a point in English.
+QString altitude_text(double v) {
+  const std::string text = format_fixed_trimmed(2, v);
+  return qtext(current_language() == german ? point_to_comma(text) : text);
+}
 
 QString horizon_filter() { return q("Horizontbeschreibungen (*.hor)", "Horizon Definitions (*.hor)"); }
 

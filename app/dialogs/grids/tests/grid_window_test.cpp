@@ -169,6 +169,16 @@ TEST_F(GridWindow, TogglesAndThePlanetGridView) {
     w->commands().refresh();
     EXPECT_EQ(a->isChecked(), e.config().*t.member) << t.caption;
   }
+  // The tool buttons stay pressed while their grid is on.
+  for (const char* hint : {"Gradnetz äquatorial", "Gradnetz Horizontsystem", "Ekliptik zeichnen"}) {
+    QAction* tool = w->commands().action(hint);
+    ASSERT_NE(tool, nullptr) << hint;
+    EXPECT_TRUE(tool->isChecked()) << hint;
+  }
+  w->commands().action("Gradnetz äquatorial")->trigger();
+  EXPECT_FALSE(e.config().gradnetzaequator);
+  w->commands().refresh();
+  EXPECT_FALSE(w->commands().action("&Äquatorsystem")->isChecked());
   // "&Gradnetz für" → Mars: chart kind 300 with the body, the disc drawn.
   QAction* mars = w->commands().action("M&ars");
   ASSERT_NE(mars, nullptr);
