@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "astro/constants.h"
+#include "satellites/time_search.h"
+#include "satellites/visible_part.h"
 
 namespace sdro {
 namespace {
 
 constexpr double kSampleDays = 20.0 / kSecondsPerDay;
-constexpr double kRefineDays = 0.01 / kSecondsPerDay;
 /// The longest step of the scan below the horizon.
 constexpr double kMaxSkipDays = 600.0 / kSecondsPerDay;
 
@@ -44,17 +45,6 @@ double elevation_at(const tsgp4_model& m, double jd, const tview_settings& s) {
   return elevation_and_skip(m, jd, s).degrees;
 }
 
-/// The instant in [a, b] where `pred` changes, `pred(a) != pred(b)`;
-/// bisection to 0.01 s (at most 40 steps).
-template <class Pred>
-double refine(double a, double b, bool at_a, Pred pred) {
-  for (int i = 0; i < 40 && b - a > kRefineDays; ++i) {
-    const double mid = 0.5 * (a + b);
-    if (pred(mid) == at_a) a = mid; else b = mid;
-  }
-  return 0.5 * (a + b);
-}
-
 /// The instant in [a, b] where the elevation crosses the horizon, ea and eb
 /// the elevations at a and b of opposite signs: false position with the
 /// Illinois step until the bracket is 0.01 s wide (at most 40 steps), and
@@ -85,47 +75,19 @@ double horizon_crossing(const tsgp4_model& m, double a, double ea, double b, dou
   return ea > 0.0 ? a : b;
 }
 
-/// The highest point of a pass by golden-section search (at most 60 steps).
+/// The highest point of a pass.
 double culmination(const tsgp4_model& m, double a, double b, const tview_settings& s) {
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = elevation_at(m, c, s), fd = elevation_at(m, d, s);
-  for (int i = 0; i < 60 && b - a > kRefineDays; ++i) {
-    if (fc > fd) {
-      b = d; d = c; fd = fc; c = b - g * (b - a); fc = elevation_at(m, c, s);
-    } else {
-      a = c; c = d; fc = fd; d = a + g * (b - a); fd = elevation_at(m, d, s);
-    }
-  }
-  return 0.5 * (a + b);
+  return maximum_of([&](double jd) { return elevation_at(m, jd, s); }, a, b);
 }
 
 /// Adds the pass from `start` to `end` when it has a visible part.
-template <class Seen>
-void add_pass(const tsgp4_model& model, double start, double end, const tview_settings& s, Seen seen,
+void add_pass(const tsgp4_model& model, double start, double end, const tview_settings& s, double sun_limit,
               tpass_list& list) {
+  const tvisible_part part = first_visible_part(model, start, end, s, sun_limit);
+  if (!part.found) return;
   tpass p;
-  bool any = false, was_seen = seen(start);
-  if (was_seen) {
-    p.visible_from_jd = start;
-    any = true;
-  }
-  const int k = std::max(1, static_cast<int>(std::ceil((end - start) / kSampleDays)));
-  for (int i = 1; i <= k; ++i) {
-    const double a = start + (i - 1) * (end - start) / k, b = start + i * (end - start) / k;
-    const bool now = seen(b);
-    if (now && !was_seen && !any) {
-      p.visible_from_jd = refine(a, b, false, seen);
-      any = true;
-    }
-    if (!now && was_seen && any) {
-      p.visible_to_jd = refine(a, b, true, seen);
-      break;
-    }
-    if (now && i == k) p.visible_to_jd = end;
-    was_seen = now;
-  }
-  if (!any) return;
+  p.visible_from_jd = part.from_jd;
+  p.visible_to_jd = part.to_jd;
   p.start_jd = start;
   p.end_jd = end;
   p.max_jd = culmination(model, start, end, s);
@@ -183,7 +145,6 @@ tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
                        const tview_settings& s, double sun_limit,
                        const tsearch_progress& progress) {
   tpass_list list;
-  const auto seen = [&](double jd) { return visible(view_satellite(model, jd, s), sun_limit); };
   if (!(jd_to > jd_from) || jd_to - jd_from > 36600.0) return list;
 
   // Samples every 20 s, or farther while the satellite cannot reach the
@@ -207,14 +168,14 @@ tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
     const bool ends = was_up && (!is_up || jd >= jd_to);
     if (ends) {
       add_pass(model, start, is_up ? jd : horizon_crossing(model, prev, prev_e, jd, e.degrees, s), s,
-               seen, list);
+               sun_limit, list);
     }
     if (!was_up && !is_up && reachable && prev > before && prev_e >= before_e && prev_e >= e.degrees) {
       const double top = culmination(model, before, jd, s);
       const double top_e = elevation_at(model, top, s);
       if (top_e > 0.0) {
         add_pass(model, horizon_crossing(model, before, before_e, top, top_e, s),
-                 horizon_crossing(model, top, top_e, jd, e.degrees, s), s, seen, list);
+                 horizon_crossing(model, top, top_e, jd, e.degrees, s), s, sun_limit, list);
       }
     }
     reachable = e.skip < kSampleDays;

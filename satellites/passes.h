@@ -56,8 +56,10 @@ struct tpass_list {
 /// The passes between `jd_from` and `jd_to` (at most 36600 days) that have a
 /// visible part; times to 0.01 s. The elevation is sampled every 20 s, in
 /// longer steps (up to 600 s) while the satellite is so far below the
-/// horizon that it cannot rise sooner; passes shorter than 20 s may be
-/// missed. A pass under way at `jd_from` starts there.
+/// horizon that it cannot rise sooner; a pass shorter than a step is found
+/// from the highest sample between its neighbours. The first visible part
+/// of a pass is found even when it lasts only a few seconds between two
+/// samples (visible_part.h). A pass under way at `jd_from` starts there.
 tpass_list find_passes(const tsgp4_model& model, double jd_from, double jd_to,
                        const tview_settings& settings, double sun_limit,
                        const tsearch_progress& progress = {});

@@ -8,8 +8,9 @@ its wall time are recorded; the script prints the medians and the ratio
 peer / sdro (above 1: sdro uses less). It never fails a build: a missing node
 or npm only skips the peer.
 
-Peer: astronomy-engine 2.1.19 on node, fetched once with npm into
-benchmarks/peers/.cache (git-ignored; PEERS_CACHE chooses another folder).
+Peers: astronomy-engine 2.1.19 and satellite.js 7.1.0 on node, fetched once
+with npm into benchmarks/peers/.cache (git-ignored; PEERS_CACHE chooses
+another folder).
 
 Workloads:
   ephemeris   apparent places of the ten bodies at 10,000 instants each,
@@ -18,13 +19,21 @@ Workloads:
   riseset     rise, transit and set of the Sun and the Moon for ten years at
               Kassel, one process per body: `sdro --riseset` against
               SearchRiseSet/SearchHourAngle
+  propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
+              minutes 0..1440 in steps of one minute, measured inside each
+              process (the model alone, no start-up or output):
+              bench_sgp4's BM_PropagateNearEarth and BM_PropagateDeepSpace
+              against satellite_js_propagate.mjs; CPU time per propagation
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
-           [--runs 5] [--only ephemeris|riseset]
+           [--bench-sgp4 build/release/benchmarks/bench_sgp4]
+           [--runs 5] [--only ephemeris|riseset|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
+import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -35,6 +44,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 PEER_PACKAGE = "astronomy-engine@2.1.19"
+SATELLITE_PACKAGE = "satellite.js@7.1.0"
 BODIES = ["sun", "moon", "mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"]
 KASSEL = (51.19, 9.30, 160.0)
 # 10,000 instants every half day from 2020-01-01 0h UT (Pluto is computed
@@ -67,23 +77,34 @@ def peer_cache():
     return os.environ.get("PEERS_CACHE", os.path.join(HERE, ".cache"))
 
 
-def fetch_peer():
-    """Installs the peer into the cache once; None when node or npm is missing."""
+def fetch_package(spec, module, prefix):
+    """Installs an npm package into `prefix` once; the path of its
+    node_modules, or None when node or npm is missing or the fetch fails."""
     node, npm = shutil.which("node"), shutil.which("npm")
     if not node or not npm:
-        print("node or npm not found: the peer is skipped")
+        print("node or npm not found: %s is skipped" % spec)
         return None
-    cache = peer_cache()
-    package = os.path.join(cache, "node_modules", "astronomy-engine", "package.json")
-    if not os.path.exists(package):
-        os.makedirs(cache, exist_ok=True)
-        print("fetching %s into %s" % (PEER_PACKAGE, cache))
-        r = subprocess.run([npm, "install", "--no-save", "--no-audit", "--no-fund", "--prefix", cache,
-                            PEER_PACKAGE], stdout=subprocess.DEVNULL)
-        if r.returncode != 0 or not os.path.exists(package):
-            print("npm could not fetch %s: the peer is skipped" % PEER_PACKAGE)
+    modules = os.path.join(prefix, "node_modules")
+    if not os.path.exists(os.path.join(modules, module, "package.json")):
+        os.makedirs(prefix, exist_ok=True)
+        print("fetching %s into %s" % (spec, prefix))
+        r = subprocess.run([npm, "install", "--no-save", "--no-audit", "--no-fund", "--prefix", prefix, spec],
+                           stdout=subprocess.DEVNULL)
+        if r.returncode != 0 or not os.path.exists(os.path.join(modules, module, "package.json")):
+            print("npm could not fetch %s: the peer is skipped" % spec)
             return None
-    return node
+    return modules
+
+
+def fetch_peer():
+    """astronomy-engine in the cache; node, or None when it is missing."""
+    return shutil.which("node") if fetch_package(PEER_PACKAGE, "astronomy-engine", peer_cache()) else None
+
+
+def fetch_satellite_peer():
+    """satellite.js in a folder of its own in the cache (an npm install
+    without a package file removes the packages it was not asked for)."""
+    return fetch_package(SATELLITE_PACKAGE, "satellite.js", os.path.join(peer_cache(), "satellite.js"))
 
 
 def measure(argv, env=None):
@@ -149,23 +170,77 @@ def run(name, pairs, runs, env):
               (m(peer_cpu) / m(mine_cpu), "sdro uses less" if m(peer_cpu) > m(mine_cpu) else "sdro uses more"))
 
 
+def sdro_propagation_ns(bench):
+    """bench_sgp4's CPU time per propagation, ns: {near, deep}."""
+    out = subprocess.run([bench, "--benchmark_filter=BM_Propagate", "--benchmark_format=json",
+                          "--benchmark_min_time=2"], capture_output=True, text=True, check=True).stdout
+    times = {}
+    for b in json.loads(out)["benchmarks"]:
+        scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+        key = "near" if "NearEarth" in b["name"] else "deep"
+        times[key] = b["cpu_time"] * scale
+    return times
+
+
+def peer_propagation_ns(node, modules):
+    """satellite.js's process CPU time per propagation, ns: {near, deep}."""
+    script = os.path.join(HERE, "satellite_js_propagate.mjs")
+    out = subprocess.run([node, script], capture_output=True, text=True, check=True,
+                         env=dict(os.environ, NODE_PATH=modules)).stdout
+    times = {}
+    for line in out.splitlines():
+        m = re.match(r"(near|deep): .* ([0-9.]+) ns of process CPU time", line)
+        if m:
+            times[m.group(1)] = float(m.group(2))
+    return times
+
+
+def run_propagate(bench, runs):
+    """Alternates the two benchmark processes; prints medians and ratios."""
+    if not os.access(bench, os.X_OK):
+        print("no benchmark at %s: build the target bench_sgp4 first" % bench)
+        return
+    modules = fetch_satellite_peer()
+    node = shutil.which("node")
+    mine, peer = {"near": [], "deep": []}, {"near": [], "deep": []}
+    for _ in range(runs):
+        for k, v in sdro_propagation_ns(bench).items():
+            mine[k].append(v)
+        if modules:
+            for k, v in peer_propagation_ns(node, modules).items():
+                peer[k].append(v)
+    m = statistics.median
+    print("propagate: SGP4 near-Earth (06251) and SDP4 deep-space (28129), minutes 0..1440 "
+          "(%d runs, medians, CPU time per propagation)" % runs)
+    for key, name in (("near", "near-Earth"), ("deep", "deep-space")):
+        line = "  %-10s  sdro %8.0f ns (%6.0fk/s)" % (name, m(mine[key]), 1e6 / m(mine[key]))
+        if peer[key]:
+            line += "   satellite.js %8.0f ns (%6.0fk/s)   ratio satellite.js / sdro: %.2f" % (
+                m(peer[key]), 1e6 / m(peer[key]), m(peer[key]) / m(mine[key]))
+        print(line)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
+    ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "propagate"])
     args = ap.parse_args()
-    if not os.access(args.sdro, os.X_OK):
-        print("no program at %s: build the target sdro first" % args.sdro)
-        return 0
-    node = fetch_peer()
-    with tempfile.TemporaryDirectory(prefix="sdro-peers-") as home:
-        # A fresh home: no settings of the user's influence the program.
-        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-        for name, pairs in workloads(args.sdro, node, home):
-            if args.only and not name.startswith(args.only):
-                continue
-            run(name, pairs, args.runs, env)
+    if args.only != "propagate":
+        if not os.access(args.sdro, os.X_OK):
+            print("no program at %s: build the target sdro first" % args.sdro)
+        else:
+            node = fetch_peer()
+            with tempfile.TemporaryDirectory(prefix="sdro-peers-") as home:
+                # A fresh home: no settings of the user's influence the program.
+                env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
+                for name, pairs in workloads(args.sdro, node, home):
+                    if args.only and not name.startswith(args.only):
+                        continue
+                    run(name, pairs, args.runs, env)
+    if args.only in (None, "propagate"):
+        run_propagate(args.bench_sgp4, args.runs)
     return 0
 
 

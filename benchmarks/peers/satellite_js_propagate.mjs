@@ -2,6 +2,8 @@
 // BM_PropagateNearEarth and BM_PropagateDeepSpace): the same two element
 // sets, minutes 0..1440 in steps of one minute; wall time and the process's
 // CPU time (compare with the Time and CPU columns of bench_sgp4).
+// benchmarks/peers/run_peers.py --only propagate fetches satellite.js 7.1.0
+// and runs both side by side; by hand:
 //   cd /tmp/peer && npm install satellite.js@7.1.0
 //   NODE_PATH=/tmp/peer/node_modules node benchmarks/peers/satellite_js_propagate.mjs
 import { createRequire } from 'module';

@@ -164,6 +164,41 @@ TEST(SatellitePasses, NoPassShorterThanTheSamplingStepIsMissed) {
   EXPECT_GE(short_passes, 3);
 }
 
+// The first visible part of each pass against Skyfield (the umbra cone over
+// ERFA's Sun, the Sun's elevation for the place) for the Sun limits of the
+// dialog, among them parts of a few seconds inside a pass: the Sun reaches
+// the limit a few seconds before the satellite enters the umbra, both
+// between two samples of the search. Ends set by the umbra, the rise or the
+// set within 1 s; ends set by the Sun within 3 s (the Sun of the program is
+// good to about 0.01°, which the Sun's elevation takes up to 3 s to cover).
+TEST(SatellitePasses, FirstVisiblePartMatchesSkyfieldEvenWhenShorterThanASample) {
+  const auto f = testing::fixture("visible_passes_skyfield.csv");
+  std::map<std::string, tpass_list> found;
+  std::size_t short_parts = 0;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const int n = static_cast<int>(f.num(i, "catalogue_number"));
+    const std::string key = f.text(i, "catalogue_number") + "/" + f.text(i, "latitude") + "/" +
+                            f.text(i, "longitude_east") + "/" + f.text(i, "sun_limit");
+    const tsgp4_model m = model_of(n);
+    if (!found.count(key)) {
+      found[key] = find_passes(m, m.el.epoch_jd, m.el.epoch_jd + 2.0, place_of(f, i), f.num(i, "sun_limit"));
+    }
+    const double from = f.num(i, "visible_from_jd"), to = f.num(i, "visible_to_jd");
+    if (to - from < 20.0 * kSecond) ++short_parts;
+    SCOPED_TRACE(key + " rise " + f.text(i, "rise_jd") + " (" + std::to_string((to - from) / kSecond) + " s visible)");
+    const tpass* pass = nullptr;
+    for (const tpass& p : found[key].passes) {
+      if (std::fabs(p.start_jd - f.num(i, "rise_jd")) < 2.0 * kSecond) pass = &p;
+    }
+    ASSERT_NE(pass, nullptr) << "the pass is not found";
+    const auto tolerance = [](const std::string& cause) { return cause == "sun" ? 3.0 : 1.0; };
+    EXPECT_NEAR((pass->visible_from_jd - from) / kSecond, 0.0, tolerance(f.text(i, "from_cause")));
+    EXPECT_NEAR((pass->visible_to_jd - to) / kSecond, 0.0, tolerance(f.text(i, "to_cause")));
+  }
+  EXPECT_GT(f.size(), 100u);
+  EXPECT_GE(short_parts, 1u);
+}
+
 TEST(SatelliteView, RefractsOnlyAboveTheGeometricHorizon) {
   EXPECT_EQ(apparent_elevation(-0.2, true, 10.0, 1010.0), -0.2);
   EXPECT_EQ(apparent_elevation(-0.0001, true, 10.0, 1010.0), -0.0001);

@@ -1,0 +1,44 @@
+// The searches in time that the pass search is built from: the instant a
+// condition changes (bisection) and the highest or lowest value of a smooth
+// function (golden section), both to 0.01 s and bounded in steps.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cmath>
+
+#include "astro/constants.h"
+
+namespace sdro {
+
+/// Searches in time stop when the bracket is this narrow (0.01 s, in days).
+inline constexpr double kRefineDays = 0.01 / kSecondsPerDay;
+
+/// The instant in [a, b] where `pred` changes, `pred(a) == at_a` and
+/// `pred(b) != at_a`: bisection to kRefineDays (at most 40 steps).
+template <class Pred>
+double refine(double a, double b, bool at_a, Pred pred) {
+  for (int i = 0; i < 40 && b - a > kRefineDays; ++i) {
+    const double mid = 0.5 * (a + b);
+    if (pred(mid) == at_a) a = mid; else b = mid;
+  }
+  return 0.5 * (a + b);
+}
+
+/// The instant of the highest value of `f` in [a, b] (`f` with a single
+/// maximum there): golden-section search to kRefineDays (at most 60 steps).
+template <class F>
+double maximum_of(F f, double a, double b) {
+  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double fc = f(c), fd = f(d);
+  for (int i = 0; i < 60 && b - a > kRefineDays; ++i) {
+    if (fc > fd) {
+      b = d; d = c; fd = fc; c = b - g * (b - a); fc = f(c);
+    } else {
+      a = c; c = d; fc = fd; d = a + g * (b - a); fd = f(d);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+}  // namespace sdro
