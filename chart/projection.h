@@ -92,7 +92,8 @@ class tprojection {
   static tprojection south(const tviewport& vp, int polkartengrenze);
   static tprojection overview(const tviewport& vp, int uebersichtzentrum);
 
-  /// Equal projections put every place on the same pixel.
+  /// Equal projections put every place on the same pixel: the same chart
+  /// with the same geometry (what projected points depend on).
   bool operator==(const tprojection&) const = default;
 
   tsky_chart kind() const { return kind_; }
@@ -141,9 +142,6 @@ class tprojection {
   /// the chart (below the horizon, beyond the rim of a polar chart, below
   /// the overview).
   std::optional<tsky_point> sky_at(double x, double y) const;
-
-  /// The same chart with the same geometry (what projected points depend on).
-  friend bool operator==(const tprojection&, const tprojection&) = default;
 
  private:
   tprojection(tsky_chart kind, const tviewport& vp, double rim);
