@@ -75,7 +75,9 @@ TEST(ElementsFromState, NearParabolicOrbitsKeepTheirPerihelionTime) {
       EXPECT_NEAR(el.q, c.q, 1e-10 * c.q);
       EXPECT_NEAR(el.e, c.e, 1e-10);
       EXPECT_NEAR(el.perihelion_time, epoch - days, 1e-6);
-      if (el.type == torbit_type::ellipse) EXPECT_NEAR(el.mean_anomaly, days * el.daily_motion, 1e-9);
+      if (el.type == torbit_type::ellipse) {
+        EXPECT_NEAR(el.mean_anomaly, days * el.daily_motion, 1e-9);
+      }
     }
   }
 }
