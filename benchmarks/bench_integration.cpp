@@ -37,9 +37,9 @@ tasteroid_elements ceres() {
 }
 
 /// A constructed Jupiter-family comet (q = 1.5 AU, i = 0.5°) whose aphelion,
-/// 1000 days after J2000.0, lies at Jupiter's place: it passes Jupiter
-/// within a few hundredths of an AU and is integrated from its perihelion
-/// over eight years.
+/// 1000 days after J2000.0, lies at Jupiter's place: drawn in by Jupiter it
+/// passes 0.005 AU (eleven Jupiter radii) from the planet, 52 days before
+/// that aphelion; integrated from its perihelion over eight years.
 tcomet_elements comet_meeting_jupiter() {
   const double aphelion_jd = kJ2000 + 1000.0;
   const tplanetposition jupiter = planet_heliocentric(pn_jupiter, ttheoriewahl{}, -1, centuries_from_j2000(aphelion_jd));

@@ -293,7 +293,7 @@ TEST(OrbitIntegration, AgreesWithBulirschStoerOverFiftyYearsWithAllPerturbers) {
   jfc.perihelion = 178.9;
   ASSERT_TRUE(starting_state(jfc, s));
   cases.push_back({"Jupiter-family comet", s, 0.1});
-  // The approach to about 0.1 AU of Jupiter magnifies the local errors made
+  // The approach to Jupiter (aimed at 0.1 AU) magnifies the local errors made
   // before it (0.2" after 50 years at the solver's tolerance; both
   // integrators agree within 0.1" when the Adams tolerance is 100 times smaller).
   ASSERT_TRUE(starting_state(comet_meeting_jupiter(start_jd), s));
