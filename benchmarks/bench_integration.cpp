@@ -37,9 +37,9 @@ tasteroid_elements ceres() {
 }
 
 /// A constructed Jupiter-family comet (q = 1.5 AU, i = 0.5°) whose aphelion,
-/// 1000 days after J2000.0, lies at Jupiter's place: it passes Jupiter
-/// within a few hundredths of an AU and is integrated from its perihelion
-/// over eight years.
+/// 1000 days after J2000.0, lies at Jupiter's place: drawn in by Jupiter it
+/// passes 0.005 AU (eleven Jupiter radii) from the planet, 52 days before
+/// that aphelion; integrated from its perihelion over eight years.
 tcomet_elements comet_meeting_jupiter() {
   const double aphelion_jd = kJ2000 + 1000.0;
   const tplanetposition jupiter = planet_heliocentric(pn_jupiter, ttheoriewahl{}, -1, centuries_from_j2000(aphelion_jd));
@@ -59,7 +59,8 @@ tcomet_elements comet_meeting_jupiter() {
 }
 
 template <class Record>
-void integrate(benchmark::State& state, const Record& record, double days, std::uint8_t theory, int accuracy) {
+void integrate(benchmark::State& state, const Record& record, double days, std::uint8_t theory, int accuracy,
+               bool perturbed = true) {
   const ttheoriewahl sel = selection(theory);
   if (sel.planet_theory != theory) {
     state.SkipWithError("theory library not usable");
@@ -69,7 +70,7 @@ void integrate(benchmark::State& state, const Record& record, double days, std::
   for (auto _ : state) {
     tintegration_planets planets(sel, accuracy);
     tperturbers perturbers;
-    perturbers.selected.fill(true);
+    perturbers.selected.fill(perturbed);
     perturbers.positions = [&planets](double t, const tperturber_selection& s, tplanet_positions& out) {
       planets.positions(t, s, out);
     };
@@ -89,10 +90,19 @@ void ceres_50_years(benchmark::State& state, std::uint8_t theory, int accuracy) 
   integrate(state, ceres(), kFiftyYears, theory, accuracy);
 }
 
+/// The same without perturbers: the steps two-body motion needs. (The
+/// perturbed runs take about seven times as many: Mercury's pull on the Sun,
+/// 1e-5 of the Sun's attraction on Ceres and varying over 88 days, must be
+/// followed to the solver's tolerance.)
+void ceres_50_years_two_body(benchmark::State& state) {
+  integrate(state, ceres(), kFiftyYears, theorie_eigen, 0, false);
+}
+
 void comet_near_jupiter(benchmark::State& state, std::uint8_t theory, int accuracy) {
   integrate(state, comet_meeting_jupiter(), 8.0 * 365.25, theory, accuracy);
 }
 
+BENCHMARK(ceres_50_years_two_body)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ceres_50_years, own_series, theorie_eigen, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ceres_50_years, vsop87d_reduced, theorie_vsop87d, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ceres_50_years, vsop87d_full, theorie_vsop87d, 2)->Unit(benchmark::kMillisecond);

@@ -96,22 +96,19 @@ tcatalogue_ephemeris::tcatalogue_ephemeris() = default;
 tcatalogue_ephemeris::~tcatalogue_ephemeris() = default;
 
 std::string tcatalogue_ephemeris::start(const tcommand_line& cl) {
-  if (!QCoreApplication::instance()) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-  }
-  messages_ = std::make_unique<tscripted_messages>(&std::cerr);
-  engine_ = std::make_unique<tengine>(*messages_);
-  add_stars_component(*engine_);
-  if (std::string failed = start_headless(*engine_, *messages_, cl, false); !failed.empty()) return failed;
-  if (!stars_component(*engine_)->stars()) return catalogues_failed();
+  headless_ = std::make_unique<theadless_engine>(&std::cerr);
+  if (std::string failed = headless_->start(cl, false, add_stars_component); !failed.empty()) return failed;
+  if (!stars_component(engine())->stars()) return catalogues_failed();
   stars().set_azimuth_origin(azimutNord);
   return {};
 }
 
-std::filesystem::path tcatalogue_ephemeris::data_directory() const { return engine_->data_directory(); }
+tengine& tcatalogue_ephemeris::engine() { return headless_->engine(); }
+const tengine& tcatalogue_ephemeris::engine() const { return headless_->engine(); }
 
-tstars& tcatalogue_ephemeris::stars() { return *stars_component(*engine_)->stars(); }
+std::filesystem::path tcatalogue_ephemeris::data_directory() const { return engine().data_directory(); }
+
+tstars& tcatalogue_ephemeris::stars() { return *stars_component(engine())->stars(); }
 
 tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designation, double jd_ut,
                                                          std::string& why) {
@@ -125,7 +122,7 @@ tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designa
   } else {
     queries = {query};
   }
-  const toptional_data& files = engine_->optional_data();
+  const toptional_data& files = engine().optional_data();
   const tzeitort z = ephemeris_instant(jd_ut, std::nullopt);
   for (const std::string& q : queries) {
     const bool sao = q.rfind("SAO", 0) == 0, ppm = q.rfind("PPM", 0) == 0;
@@ -135,7 +132,7 @@ tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designa
                                    "the SAO zone catalogue is not installed in ")
                               : tr("der PPM-Zonenkatalog ist nicht installiert in ",
                                    "the PPM zone catalogue is not installed in ")) +
-              engine_->data_directory().string();
+              engine().data_directory().string();
       }
       continue;
     }
@@ -144,9 +141,9 @@ tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designa
     // A star of the file fainter than the loading level of the settings:
     // the whole file is loaded, as the memory settings would load it.
     if (!object_.found() && !sao && !ppm && stars().level() < stars().levels().max_level) {
-      engine_->settings().level = stars().levels().max_level;
-      stars_component(*engine_)->recreate(*engine_);
-      if (!stars_component(*engine_)->stars()) return tfound::catalogue_failed;
+      engine().settings().level = stars().levels().max_level;
+      stars_component(engine())->recreate(engine());
+      if (!stars_component(engine())->stars()) return tfound::catalogue_failed;
       stars().set_azimuth_origin(azimutNord);
       stars().set_reprecess(true);
       object_ = find_sky_object(stars(), q, z, true);

@@ -17,12 +17,11 @@
 #include "catalog/zone_table.h"
 #include "ephem/ephemeris_row.h"
 
-class QGuiApplication;
 
 namespace sdro {
 
 class tengine;
-class tscripted_messages;
+class theadless_engine;
 class tstars;
 
 /// The instant record of a row: UT given as a Julian Date, ΔT from the date,
@@ -71,15 +70,10 @@ class tcatalogue_ephemeris {
   tstars& stars();
   bool zone_search(tzone_catalogue catalogue, const std::string& designation, const tzeitort& z);
 
-  // The application object, when this mode has to create it, with the
-  // arguments it keeps a reference to. Declared first, so the engine (which
-  // holds Qt objects) goes before it.
-  int argc_ = 1;
-  char name_[5] = {'s', 'd', 'r', 'o', '\0'};
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-  std::unique_ptr<tscripted_messages> messages_;
-  std::unique_ptr<tengine> engine_;
+  tengine& engine();
+  const tengine& engine() const;
+
+  std::unique_ptr<theadless_engine> headless_;
 
   tsky_object object_;
   tzone_catalogue zone_catalogue_ = tzone_catalogue::sao;

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/integrate_mode.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -19,7 +15,6 @@
 #include "cli/start_options.h"
 #include "engine/components/small_body_integration.h"
 #include "engine/engine.h"
-#include "state/messages.h"
 
 namespace sdro {
 namespace {
@@ -79,30 +74,6 @@ std::optional<tsmall_body> find_body(const tcommand_line& cl, const std::filesys
   return std::nullopt;
 }
 
-/// The engine started as the headless modes start it, for the settings, the
-/// start configuration and the data directory.
-class tsettings_source {
- public:
-  std::string start(const tcommand_line& cl, std::ostream& err) {
-    if (!QCoreApplication::instance()) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    messages_ = std::make_unique<tscripted_messages>(&err);
-    engine_ = std::make_unique<tengine>(*messages_);
-    return start_headless(*engine_, *messages_, cl, true);
-  }
-  tengine& engine() { return *engine_; }
-
- private:
-  int argc_ = 1;
-  char name_[5] = "sdro";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-  std::unique_ptr<tscripted_messages> messages_;
-  std::unique_ptr<tengine> engine_;
-};
-
 template <class Record>
 int integrate_and_print(const Record& original, double target_jd_tt, const ttheoriewahl& selection, int accuracy,
                         std::ostream& out, std::ostream& err) {
@@ -155,8 +126,10 @@ int run_integrate(const tcommand_line& cl, std::ostream& out, std::ostream& err)
         << '\n';
     return kExitBadUsage;
   }
-  tsettings_source settings;
-  if (const std::string failed = settings.start(cl, err); !failed.empty()) {
+  // The engine as the headless modes start it: the settings, the start
+  // configuration and --config, the data directory.
+  theadless_engine settings(&err);
+  if (const std::string failed = settings.start(cl, true); !failed.empty()) {
     err << "sdro: " << failed << '\n';
     return kExitFailed;
   }

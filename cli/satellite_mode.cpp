@@ -44,16 +44,10 @@ class tsatellite_source {
   /// Empty on success, else the message.
   std::string load(const tcommand_line& cl, std::ostream& err) {
     if (cl.tle.empty() || !cl.config.empty()) {
-      if (!QCoreApplication::instance()) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-      }
-      messages_ = std::make_unique<tscripted_messages>(&err);
-      engine_ = std::make_unique<tengine>(*messages_);
-      add_satellites_component(*engine_);
-      if (std::string failed = start_headless(*engine_, *messages_, cl, true); !failed.empty()) return failed;
-      satellitentage_ = engine_->config().satellitentage;
-      sun_limit_ = sun_limit_of(engine_->config().satellitensonnenhoehe);
+      headless_ = std::make_unique<theadless_engine>(&err);
+      if (std::string failed = headless_->start(cl, true, add_satellites_component); !failed.empty()) return failed;
+      satellitentage_ = headless_->engine().config().satellitentage;
+      sun_limit_ = sun_limit_of(headless_->engine().config().satellitensonnenhoehe);
     }
     if (!cl.tle.empty()) {
       const ttle_read r = own_.load(cl.tle);
@@ -61,7 +55,7 @@ class tsatellite_source {
       if (const std::string m = tle_read_message(r, cl.tle); !m.empty()) err << "sdro: " << m << '\n';
       table_ = &own_;
     } else {
-      table_ = &satellites_component(*engine_)->table();
+      table_ = &satellites_component(headless_->engine())->table();
     }
     return {};
   }
@@ -72,12 +66,7 @@ class tsatellite_source {
   double sun_limit() const { return sun_limit_; }
 
  private:
-  int argc_ = 1;
-  char name_[5] = "sdro";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-  std::unique_ptr<tscripted_messages> messages_;
-  std::unique_ptr<tengine> engine_;
+  std::unique_ptr<theadless_engine> headless_;
   tsatellite_table own_;
   const tsatellite_table* table_ = nullptr;
   int satellitentage_ = 1000;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdlib>
+
 #include "astro/language.h"
 
 #ifndef SDRO_BUNDLED_DATA_DIR
@@ -87,6 +89,23 @@ void apply_command_values(tengine& engine, const tcommand_line& cl) {
   engine.complete_instant();
   engine.flags().positionenneu = true;
   engine.flags().bildneu = true;
+}
+
+theadless_engine::theadless_engine(std::ostream* echo) {
+  if (!QCoreApplication::instance()) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  }
+  messages_ = std::make_unique<tscripted_messages>(echo);
+  engine_ = std::make_unique<tengine>(*messages_);
+}
+
+theadless_engine::~theadless_engine() = default;
+
+std::string theadless_engine::start(const tcommand_line& cl, bool with_config,
+                                    const std::function<void(tengine&)>& add_components) {
+  if (add_components) add_components(*engine_);
+  return start_headless(*engine_, *messages_, cl, with_config);
 }
 
 }  // namespace sdro

@@ -3,11 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "cli/command_line.h"
 #include "engine/engine.h"
 #include "state/messages.h"
+
+class QGuiApplication;
 
 namespace sdro {
 
@@ -30,6 +35,33 @@ std::string catalogues_failed();
 /// showed on the way have gone to standard error already.
 std::string start_headless(tengine& engine, tscripted_messages& messages, const tcommand_line& cl,
                            bool with_config);
+
+/// The engine of a headless mode that needs the settings, the data
+/// directory or a component: the Qt application (offscreen) when none runs
+/// yet, the scripted messages echoed to `echo`, and the engine. Members in
+/// that order, so the engine (which holds Qt objects) goes first.
+class theadless_engine {
+ public:
+  explicit theadless_engine(std::ostream* echo);
+  ~theadless_engine();
+  theadless_engine(const theadless_engine&) = delete;
+  theadless_engine& operator=(const theadless_engine&) = delete;
+
+  /// start_headless with the components `add_components` puts on the engine
+  /// first. Empty when the engine is ready, else the message.
+  std::string start(const tcommand_line& cl, bool with_config,
+                    const std::function<void(tengine&)>& add_components = {});
+  tengine& engine() { return *engine_; }
+  const tengine& engine() const { return *engine_; }
+
+ private:
+  int argc_ = 1;
+  char name_[5] = {'s', 'd', 'r', 'o', '\0'};
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> app_;
+  std::unique_ptr<tscripted_messages> messages_;
+  std::unique_ptr<tengine> engine_;
+};
 
 /// Applies --date, --place and --size to the engine and marks the chart for
 /// recomputation.

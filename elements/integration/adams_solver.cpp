@@ -21,9 +21,13 @@ constexpr std::array<treal, 14> kGammaStar = {0,      0.500L,  0.0833L,  0.0417L
                                               0.0188L, 0.0143L, 0.0114L,  0.00936L, 0.00789L,
                                               0.00679L, 0.00592L, 0.00524L, 0.00468L};
 
-/// Largest number of steps one call of `integrate` may run past tout: the
-/// method steps beyond the output point by at most ten times the interval.
+/// How far the steps may run beyond the output point (which is then
+/// interpolated): at most ten times the interval from t to tout.
 constexpr treal kOvershootFactor = 10;
+/// Columns of the modified divided differences φ: 1..k+2 for order k (at most
+/// 14), 15 and 16 for the rounding carried when the tolerance nears the
+/// arithmetic's precision; column 0 is not used.
+constexpr std::size_t kPhiColumns = 17;
 /// Steps at order 4 or lower after which the problem is taken as stiff.
 constexpr int kStiffnessSteps = 50;
 
@@ -39,7 +43,7 @@ tadams_solver::tadams_solver(std::size_t n, tderivative f, tmonitor monitor)
       wt_(n),
       p_(n),
       yp_(n),
-      phi_(17 * n),
+      phi_(kPhiColumns * n),
       saved_(n) {}
 
 void tadams_solver::evaluate(treal t, std::span<const treal> y, std::span<treal> yp) {

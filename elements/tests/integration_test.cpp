@@ -124,6 +124,24 @@ TEST(AdamsSolver, ReportsStepLimitStopsAtTheEndAndRefusesInvalidInput) {
   }
 }
 
+TEST(AdamsSolver, SuspectsStiffnessAndCarriesOn) {
+  // y' = −10⁴(y − cos t): the solution is smooth, yet stability keeps the
+  // steps tiny and the order low — stiffness is reported (status 5), and
+  // calling again continues.
+  const auto stiff = [](treal t, std::span<const treal> y, std::span<treal> yp) { yp[0] = -1e4L * (y[0] - std::cos(t)); };
+  tadams_solver solver(1, stiff);
+  std::array<treal, 1> y{1};
+  treal t = 0, relerr = 1e-8L, abserr = 1e-8L;
+  EXPECT_EQ(solver.integrate(y, t, 10, relerr, abserr), tde_status::stiff);
+  EXPECT_GT(t, 0);
+  EXPECT_LE(solver.order(), 4);
+  const double tt = static_cast<double>(t);  // the solution once the transient has died out:
+  EXPECT_NEAR(static_cast<double>(y[0]), (1e8 * std::cos(tt) + 1e4 * std::sin(tt)) / (1e8 + 1), 1e-7);
+  const treal reached = t;
+  EXPECT_EQ(solver.integrate(y, t, 10, relerr, abserr), tde_status::stiff);
+  EXPECT_GT(t, reached);
+}
+
 TEST(AdamsSolver, RaisesTooSmallTolerances) {
   const auto decay = [](treal, std::span<const treal> y, std::span<treal> yp) { yp[0] = -y[0]; };
   tadams_solver solver(1, decay);
@@ -293,7 +311,7 @@ TEST(OrbitIntegration, AgreesWithBulirschStoerOverFiftyYearsWithAllPerturbers) {
   jfc.perihelion = 178.9;
   ASSERT_TRUE(starting_state(jfc, s));
   cases.push_back({"Jupiter-family comet", s, 0.1});
-  // The approach to about 0.1 AU of Jupiter magnifies the local errors made
+  // The approach to Jupiter (aimed at 0.1 AU) magnifies the local errors made
   // before it (0.2" after 50 years at the solver's tolerance; both
   // integrators agree within 0.1" when the Adams tolerance is 100 times smaller).
   ASSERT_TRUE(starting_state(comet_meeting_jupiter(start_jd), s));

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "app/dialogs/catalog/chooser_parts.h"
+#include "app/running_window.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/instant.h"
@@ -107,12 +108,10 @@ TSatellitensuche::TSatellitensuche(const tsatellite_table& table, const tsatelli
   auto* reset = button("Zeit zurücksetzen", "Reset Time", 1, 0);
   auto* now = button("Systemzeit verwenden", "Now", 1, 1);
   auto* find = button("&Sichtbarkeit suchen", "&Find Visibility", 2, 0);
-  stop_ = button("S&uche abbrechen", "S&top Searching", 2, 1);
   trace_ = button("Sp&ur zeichnen", "Show Trace", 3, 0);
   auto* ok = button("&OK, Datum übernehmen", "&OK, use Date", 4, 0);
   auto* cancel = button("&Abbrechen", "&Cancel", 4, 1);
   layout->addLayout(buttons);
-  stop_->hide();
   trace_->hide();
   controls_ = {list_, back, forward, reset, now, find, ok, cancel, search, trace_};
 
@@ -138,7 +137,6 @@ TSatellitensuche::TSatellitensuche(const tsatellite_table& table, const tsatelli
     compute();
   });
   connect(find, &QPushButton::clicked, this, &TSatellitensuche::find_visibility);
-  connect(stop_, &QPushButton::clicked, this, &TSatellitensuche::cancel_search);
   connect(trace_, &QPushButton::clicked, this, [this] {
     compute_track();
     accept();
@@ -189,8 +187,6 @@ void TSatellitensuche::step(int direction) {
 
 void TSatellitensuche::set_busy(bool busy) {
   for (QWidget* w : controls_) w->setEnabled(!busy);
-  stop_->setVisible(busy);
-  stop_->setEnabled(busy);
 }
 
 void TSatellitensuche::find_visibility() {
@@ -201,15 +197,20 @@ void TSatellitensuche::find_visibility() {
   cancel_ = false;  // a cancel of an earlier search never reaches this one
   const tzeitort remembered = working_;
   set_busy(true);
-  const tvisibility_find f = sdro::find_visibility(
-      table_[static_cast<std::size_t>(k)].model, jd(), settings(), sun_limit_of(state_.satellitensonnenhoehe),
-      pass_in_progress_, kSearchStepSeconds, kSearchSteps, [this](double jd_now) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "JD: %.6f", jd_now);
-        progress_->setText(QString::fromLatin1(buf));
-        QApplication::processEvents();
-        return cancel_;
-      });
+  // The running window of the searches, with "S&uche abbrechen".
+  TAbbrdlg running(sdro::tr("Suche läuft...", "Busy"), sdro::tr("Bitte Geduld, Suche läuft...", "Please wait..."),
+                   sdro::tr("S&uche abbrechen", "S&top Searching"), this);
+  const tvisibility_find f = run_with(running, [&](TAbbrdlg& window) {
+    return sdro::find_visibility(
+        table_[static_cast<std::size_t>(k)].model, jd(), settings(), sun_limit_of(state_.satellitensonnenhoehe),
+        pass_in_progress_, kSearchStepSeconds, kSearchSteps, [this, &window](double jd_now) {
+          char buf[48];
+          std::snprintf(buf, sizeof buf, "JD: %.6f", jd_now);
+          progress_->setText(QString::fromLatin1(buf));
+          if (!window.step(buf)) cancel_search();
+          return cancel_;
+        });
+  });
   set_busy(false);
   if (f.found || f.cancelled) {
     working_.mjd = mjd_from_jd(f.jd_ut);  // the visible instant itself

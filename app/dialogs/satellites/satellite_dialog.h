@@ -1,6 +1,6 @@
 // The satellite dialog "S&atellit": one satellite seen from the chart's
 // place at a working instant, the time stepped back and forth, the search
-// for the next visible pass (with "S&uche abbrechen"), the track of a pass
+// for the next visible pass (in the running window, with "S&uche abbrechen"), the track of a pass
 // for the chart, and OK to take the working instant into the chart.
 // `satzeitschritt` is the step of the two time-step buttons only; the
 // visibility search always steps 10 s, so that no pass is stepped over.
@@ -87,7 +87,6 @@ class TSatellitensuche : public QDialog {
   QLabel* values_ = nullptr;
   QLabel* light_ = nullptr;
   QLabel* message_ = nullptr;
-  QPushButton* stop_ = nullptr;
   QPushButton* trace_ = nullptr;
   std::vector<QWidget*> controls_;
 };

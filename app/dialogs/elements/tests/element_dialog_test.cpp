@@ -61,6 +61,14 @@ class ElementDialogs : public testing::WindowFiles {
     EXPECT_TRUE(w->start());
     return w;
   }
+  /// The same with the chart at 0h UT of a day.
+  std::unique_ptr<TKyr5Main> window_on(int day, int month, int year) {
+    auto w = window();
+    tzeitort z = w->engine().zeitort();
+    set_instant_from_ut(z, day, month, year, 0.0);
+    take_instant(*w, z);
+    return w;
+  }
   tscripted_messages messages;
 };
 
@@ -384,11 +392,8 @@ void type_fields(telement_dialog& d, const std::vector<double>& values) {
 }
 
 TEST_F(ElementDialogs, IntegrateToTheChartsDateCancelAndTheChartTakesTheResult) {
-  auto w = window();
+  auto w = window_on(1, 1, 2030);
   tengine& e = w->engine();
-  tzeitort z = e.zeitort();
-  set_instant_from_ut(z, 1, 1, 2030, 0.0);
-  take_instant(*w, z);
   const double target = jd_from_centuries(e.zeitort().t);
   LanguageScope en(english);
   TPgsPlanetoiden d(e, messages, w.get());
@@ -467,11 +472,8 @@ TEST_F(ElementDialogs, IntegrateToTheChartsDateCancelAndTheChartTakesTheResult) 
 }
 
 TEST_F(ElementDialogs, IntegrateACometFromTheParabola) {
-  auto w = window();
+  auto w = window_on(1, 3, 2024);
   tengine& e = w->engine();
-  tzeitort z = e.zeitort();
-  set_instant_from_ut(z, 1, 3, 2024, 0.0);
-  take_instant(*w, z);
   TPgsKometen d(e, messages, w.get());
   d.show_page(0);
   // q, e = 1, i, Ω, ω, equinox, T, M0, n, epoch: 100 days before the chart.

@@ -9,12 +9,15 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
 
 #include "app/dialogs/satellites/satellite_chooser.h"
 #include "app/dialogs/satellites/satellite_dialog.h"
+#include "app/running_window.h"
 #include "astro/calendar.h"
 #include "astro/instant.h"
 #include "astro/language.h"
@@ -66,6 +69,32 @@ TEST_F(SatelliteDialogs, TheSearchStopsAtTheVisibleInstantAndSkipsThePassInProgr
   d.find_visibility();
   EXPECT_GT(jd_from_mjd(d.working().mjd) - found, 40.0 / 1440.0);
   EXPECT_TRUE(visible(d.view(), 90.0));
+}
+
+TEST_F(SatelliteDialogs, TheSearchRunsInTheRunningWindowAndItsButtonStopsIt) {
+  // The satellite's elements are far from the instant: nothing would be
+  // found in ten days, but the button in the running window stops at once.
+  state_.instant.mjd = mjd_from_jd(2454730.0 + 20.0);
+  civil_from_instant(state_.instant);
+  TSatellitensuche d(table_, state_);
+  QString caption, button;
+  QTimer::singleShot(0, &d, [&] {
+    TAbbrdlg* running = d.findChild<TAbbrdlg*>();
+    ASSERT_NE(running, nullptr);
+    caption = running->windowTitle();
+    button = running->cancel_button().text();
+    running->cancel_button().click();
+  });
+  d.find_visibility();
+  EXPECT_EQ(caption, "Busy");
+  EXPECT_EQ(button, "S&top Searching");
+  EXPECT_EQ(d.message()->text().toStdString(), "Search cancelled");
+  EXPECT_EQ(d.state().found, -1);
+  // Stopped where the loop stopped (at its first report), long before the
+  // ten days were searched.
+  EXPECT_GE(d.working().mjd, state_.instant.mjd);
+  EXPECT_LT(d.working().mjd, state_.instant.mjd + 1.0);
+  EXPECT_EQ(d.findChild<TAbbrdlg*>(), nullptr);  // gone afterwards
 }
 
 TEST_F(SatelliteDialogs, ShowsTheAzimuthFromTheChosenOrigin) {
