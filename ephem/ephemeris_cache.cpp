@@ -50,29 +50,49 @@ constexpr tgranule kGranules[10] = {
 };
 constexpr tgranule kMoonGranule{4.0, 14};
 
-tgranule granule(int slot) { return slot == kMoonSlot ? kMoonGranule : kGranules[slot]; }
+/// For the perturbers of an integration (0.01" as seen from the Sun): the
+/// Sun in short segments for the Earth's monthly swing about the Earth–Moon
+/// barycentre.
+constexpr tgranule kPerturberGranules[10] = {
+    {32.0, 8},    // 0 unused
+    {64.0, 32},   // 1 Mercury
+    {64.0, 10},   // 2 Venus
+    {32.0, 14},   // 3 the Sun
+    {64.0, 10},   // 4 Mars
+    {128.0, 13},  // 5 Jupiter
+    {128.0, 13},  // 6 Saturn
+    {128.0, 13},  // 7 Uranus
+    {128.0, 13},  // 8 Neptune
+    {128.0, 8},   // 9 Pluto
+};
+
+tgranule granule(tcache_fit fit, int slot) {
+  if (slot == kMoonSlot) return kMoonGranule;
+  return fit == tcache_fit::perturbers ? kPerturberGranules[slot] : kGranules[slot];
+}
 
 }  // namespace
 
 bool ephemeris_cache_enabled() { return cache_switch(); }
 void set_ephemeris_cache_enabled(bool on) { cache_switch() = on; }
 
-tephemeris_cache::tephemeris_cache(const ttheoriewahl& selection) : selection_(selection) {}
+tephemeris_cache::tephemeris_cache(const ttheoriewahl& selection, tcache_fit fit, int precision)
+    : selection_(selection), fit_(fit), precision_(precision < 0 ? kFullSeries : precision) {}
 
 std::array<double, 6> tephemeris_cache::direct(int slot, double t) const {
   if (slot == kMoonSlot) {
-    const tmoonposition m = moon_geocentric(selection_, kFullSeries, t);
+    const tmoonposition m = moon_geocentric(selection_, precision_, t);
     const tvektor v = polar_to_cartesian(m.lambda, m.beta, m.distance);
     return {v.x, v.y, v.z, 0.0, 0.0, 0.0};
   }
-  const tplanetposition p = slot == pn_erde ? sun_geocentric(selection_, kFullSeries, t)
+  const tplanetposition p = slot == pn_erde ? sun_geocentric(selection_, precision_, t)
                                             : planet_heliocentric(static_cast<tplanetnummer>(slot),
-                                                                  selection_, kFullSeries, t);
+                                                                  selection_, precision_, t);
   return {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y, p.velocity.z};
 }
 
 tephemeris_cache::tsegment tephemeris_cache::fit(int slot, long index) const {
-  const tgranule g = granule(slot);
+  const tgranule g = granule(fit_, slot);
   const int n = g.coefficients;
   const double mid = (static_cast<double>(index) + 0.5) * g.days / kDaysPerCentury;
   const double half = 0.5 * g.days / kDaysPerCentury;
@@ -108,7 +128,7 @@ const tephemeris_cache::tsegment& tephemeris_cache::segment(int slot, long index
 
 // The segment of t and the place of t in it, u in [-1, 1].
 std::array<double, 6> tephemeris_cache::evaluate(int slot, double t) {
-  const tgranule g = granule(slot);
+  const tgranule g = granule(fit_, slot);
   const double days = t * kDaysPerCentury;
   const double position = days / g.days;
   const double index = std::floor(position);

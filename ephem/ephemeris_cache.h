@@ -31,18 +31,29 @@ namespace sdro {
 bool ephemeris_cache_enabled();
 void set_ephemeris_cache_enabled(bool on);
 
-/// One cache per theory selection (precision: the complete series, as the
-/// chart passes it). Not shared between threads.
+/// What a cache's segments are fitted for.
+enum class tcache_fit {
+  /// Apparent places: within 0.001" of the theory (the Moon also 1 m).
+  places,
+  /// The planets' pull on an integrated orbit: within 0.01" of the theory as
+  /// seen from the Sun (5e-8 of the distance: 7 km at the Earth), with far
+  /// fewer coefficients; not for places.
+  perturbers,
+};
+
+/// One cache per theory selection and series precision (-1: the complete
+/// series, as the chart passes it). Not shared between threads.
 class tephemeris_cache {
  public:
-  explicit tephemeris_cache(const ttheoriewahl& selection);
+  explicit tephemeris_cache(const ttheoriewahl& selection, tcache_fit fit = tcache_fit::places,
+                            int precision = -1);
   const ttheoriewahl& selection() const { return selection_; }
 
-  /// As planet_heliocentric(n, selection, -1, t).
+  /// As planet_heliocentric(n, selection, precision, t).
   tplanetposition planet(tplanetnummer n, double t);
-  /// As sun_geocentric(selection, -1, t).
+  /// As sun_geocentric(selection, precision, t).
   tplanetposition sun(double t);
-  /// As moon_geocentric(selection, -1, t).
+  /// As moon_geocentric(selection, precision, t).
   tmoonposition moon(double t);
 
   /// Largest number of segments kept per body; older ones are dropped.
@@ -66,6 +77,8 @@ class tephemeris_cache {
   std::array<double, 6> direct(int slot, double t) const;
 
   ttheoriewahl selection_;
+  tcache_fit fit_;
+  int precision_;
   std::array<std::unordered_map<long, tsegment>, 11> segments_;
 };
 

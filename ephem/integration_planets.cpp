@@ -75,9 +75,9 @@ tvektor planet_position_for_integration(int slot, double t, const ttheoriewahl& 
 
 tintegration_planets::tintegration_planets(const ttheoriewahl& selection, int accuracy)
     : selection_(effective_selection(selection, accuracy <= 0)), precision_(integration_precision(accuracy)) {
-  // The cache fits the complete series: exact for the full precision and
-  // for the own series, which has no reduced form.
-  if (precision_ == kFullPrecision || selection_.planet_theory == theorie_eigen) cache_.emplace(selection_);
+  // Every setting samples its series through a cache fitted for perturbers
+  // (0.01" as seen from the Sun), from the series at the setting's precision.
+  cache_.emplace(selection_, tcache_fit::perturbers, precision_);
 }
 
 void tintegration_planets::positions(double t, const std::array<bool, kIntegrationPlanets>& selected,

@@ -5,8 +5,11 @@
 // Accuracy setting (configuration member integrationsgenauigkeit):
 //   0  always the own series ("Immer Newcombsche Theorien verwenden"),
 //   1  the selected theory, the libraries at the reduced precision 10,
-//   2  the selected theory at full precision (the Chebyshev ephemeris cache
-//      of ephemeris_cache.h, within 0.001″ of the theory).
+//   2  the selected theory at full precision.
+// The integration samples the series through a Chebyshev ephemeris cache
+// fitted for perturbers (ephemeris_cache.h: within 0.01" of the series as
+// seen from the Sun), so each segment costs a few dozen evaluations of the
+// series however densely the integrator steps.
 // The Earth is the negated geocentric Sun; Pluto comes from the theory
 // where it is valid for the theory and the instant, otherwise from fixed
 // mean elements by two-body motion.
@@ -41,7 +44,7 @@ tvektor planet_position_for_integration(int slot, double t, const ttheoriewahl& 
 tvektor pluto_from_mean_elements(double t);
 
 /// The positions of one integration: the theory and precision of the
-/// setting fixed once, the ephemeris cache used where it is exact.
+/// setting fixed once, sampled through the perturbers' cache.
 class tintegration_planets {
  public:
   tintegration_planets(const ttheoriewahl& selection, int accuracy);

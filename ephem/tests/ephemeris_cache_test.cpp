@@ -83,6 +83,39 @@ INSTANTIATE_TEST_SUITE_P(Theories, EphemerisCache,
                                            tcase{"vsop87c", theorie_vsop87c, 0}),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
+// The perturbers' fit of an integration, at the complete and the reduced
+// series it is fitted from: the planets and the Earth within 0.01" as seen
+// from the Sun.
+TEST_P(EphemerisCache, PerturbersAgreeWithTheTheoryToACentiarcsecondFromTheSun) {
+  const tlibraryusability u = identify_theory_libraries();
+  ttheoriewahl request;
+  request.planet_theory = GetParam().planet_theory;
+  const ttheoriewahl sel = accepted_theory(request, u);
+  if (sel.planet_theory != request.planet_theory) GTEST_SKIP() << "theory libraries are placeholders";
+  const bool was = ephemeris_cache_enabled();
+  set_ephemeris_cache_enabled(true);
+  for (int precision : {-1, 10}) {
+    tephemeris_cache cache(sel, tcache_fit::perturbers, precision);
+    std::mt19937_64 rng(18);
+    double worst[10] = {};  // arcseconds from the Sun
+    const auto from_sun = [](const tvektor& fitted, const tvektor& direct) {
+      return length(fitted - direct) / length(direct) * kRadToArcsec;
+    };
+    for (double t : random_instants(rng)) {
+      worst[pn_erde] = std::max(worst[pn_erde], from_sun(cache.sun(t).position, sun_geocentric(sel, precision, t).position));
+      for (int n = pn_merkur; n <= pn_pluto; ++n) {
+        if (n == pn_erde || (n == pn_pluto && !(t > -1.1 && t < 1.0))) continue;
+        const auto number = static_cast<tplanetnummer>(n);
+        worst[n] = std::max(worst[n], from_sun(cache.planet(number, t).position,
+                                               planet_heliocentric(number, sel, precision, t).position));
+      }
+    }
+    for (int n = 1; n <= 9; ++n)
+      EXPECT_LE(worst[n], 0.01) << "planet " << n << " (3: the Earth), precision " << precision;
+  }
+  set_ephemeris_cache_enabled(was);
+}
+
 // The switch: off, the cache hands out the direct theory itself.
 TEST(EphemerisCacheSwitch, OffComputesDirectly) {
   const bool was = ephemeris_cache_enabled();

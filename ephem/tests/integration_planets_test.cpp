@@ -43,6 +43,7 @@ TEST(IntegrationPlanets, AreHeliocentricInTheEclipticOfJ2000) {
 }
 
 TEST(IntegrationPlanets, SettingZeroForcesTheOwnSeriesAndTheCacheMatchesTheTheory) {
+  constexpr double kPerturberFit = 0.01 / 206264.80624709636;
   const ttheoriewahl own = with_theory(theorie_eigen);
   const ttheoriewahl vsop = with_theory(theorie_vsop87d);
   std::array<bool, kIntegrationPlanets> all{};
@@ -52,13 +53,14 @@ TEST(IntegrationPlanets, SettingZeroForcesTheOwnSeriesAndTheCacheMatchesTheTheor
     tintegration_planets(vsop, 0).positions(t, all, forced);
     tintegration_planets(vsop, 2).positions(t, all, cached);
     for (int slot = 0; slot < kIntegrationPlanets; ++slot) {
-      // Setting 0: the own series even with VSOP87 selected (to the cache's 0.001").
+      // Setting 0: the own series even with VSOP87 selected (to the
+      // perturbers' cache's 0.01" as seen from the Sun, 4.85e-8 of the distance).
       const tvektor direct_own = planet_position_for_integration(slot, t, own, -1, false);
-      EXPECT_LT(distance(forced[slot], direct_own), 1e-8 * length(direct_own)) << slot << " t=" << t;
+      EXPECT_LT(distance(forced[slot], direct_own), kPerturberFit * length(direct_own)) << slot << " t=" << t;
       EXPECT_LT(distance(planet_position_for_integration(slot, t, vsop, -1, true), direct_own), 1e-15) << slot;
       // Setting 2: the selected theory through the cache.
       const tvektor direct = planet_position_for_integration(slot, t, vsop, -1, false);
-      EXPECT_LT(distance(cached[slot], direct), 1e-8 * length(direct)) << slot << " t=" << t;
+      EXPECT_LT(distance(cached[slot], direct), kPerturberFit * length(direct)) << slot << " t=" << t;
     }
   }
   if (vsop.planet_theory == theorie_vsop87d) {
