@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -69,6 +70,9 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
   scroll_->setWidget(chart_);
   setCentralWidget(scroll_);
   scroll_->hide();
+  chart_->on_context_menu = [this](const QPoint& global) {
+    if (!commands_->popup()->actions().isEmpty()) commands_->popup()->popup(global);
+  };
   chart_->on_first_paint = [this] { QTimer::singleShot(0, this, [this] { first_paint(); }); };
   build_status_bar();
 
