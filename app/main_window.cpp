@@ -106,6 +106,9 @@ void TKyr5Main::build_status_bar() {
   connect(clock_timer_, &QTimer::timeout, this, [this] {
     panels_.uhr->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   });
+  seconds_timer_ = new QTimer(this);
+  seconds_timer_->setInterval(1000);
+  connect(seconds_timer_, &QTimer::timeout, this, [this] { refresh_window_texts(); });
   realtime_timer_ = new QTimer(this);
   connect(realtime_timer_, &QTimer::timeout, this, [this] {
     engine_->set_from_clock();
@@ -115,9 +118,20 @@ void TKyr5Main::build_status_bar() {
 }
 
 // Real-time mode: every `aktualisierungsintervall` seconds the instant comes
-// from the computer's clock and the cycle runs.
+// from the computer's clock and the cycle runs; the status line shows the
+// system time every second in place of the clock panel. Whatever switched
+// the mode (its command, an opened configuration, undo), the panels follow.
 void TKyr5Main::sync_realtime_timer() {
   const bool on = engine_->config().echtzeit && engine_->flags().initialisiert;
+  if (on != realtime_panels_) {
+    realtime_panels_ = on;
+    show_clock_panel(!on);
+    if (on) {
+      seconds_timer_->start();
+    } else {
+      seconds_timer_->stop();
+    }
+  }
   const int interval = engine_->config().aktualisierungsintervall * 1000;
   if (!on) {
     realtime_timer_->stop();
@@ -137,8 +151,7 @@ bool TKyr5Main::start() {
 
   const tsettings& s = engine_->settings();
   statusBar()->setVisible(s.statusleiste);
-  panels_.uhr->setVisible(s.panel_uhr);
-  if (s.panel_uhr) clock_timer_->start();
+  show_clock_panel(!engine_->config().echtzeit);
   place_window();
   scroll_->show();
   for (const std::string& file : command_line_.files) {

@@ -42,6 +42,7 @@ class TKyr5Main : public QMainWindow {
   /// The date panel (a click opens the date entry) and the animation's step panel.
   QLabel& date_panel() { return *panels_.datum; }
   QLabel& progress_panel() { return *panels_.fortschritt; }
+  QLabel& clock_panel() { return *panels_.uhr; }
   /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
   QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
@@ -117,6 +118,8 @@ class TKyr5Main : public QMainWindow {
   } panels_;
   QTimer* clock_timer_ = nullptr;
   QTimer* realtime_timer_ = nullptr;  ///< runs while `echtzeit` is on
+  QTimer* seconds_timer_ = nullptr;   ///< the system time of the real-time mode, every second
+  bool realtime_panels_ = false;      ///< the panels are set for the real-time mode
   QToolBar* tool_bar_ = nullptr;
   bool busy_ = false;
   std::array<ttip_list, 2> tips_;  ///< German, English; each read once per run
