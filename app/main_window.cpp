@@ -18,6 +18,8 @@
 #include <QToolBar>
 
 #include "app/chart_view.h"
+#include "catalog/stars.h"
+#include "engine/components/stars_component.h"
 #include "app/qt_text.h"
 #include "chart/viewport.h"
 #include "cli/start_options.h"
@@ -84,6 +86,30 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
   engine_->on_bitmap = [this] { chart_->chart_changed(engine_->config().kartengroesse); };
   engine_->on_busy = [this](bool on) { set_busy(on); };
   add_shell_commands(*this);
+  qApp->installEventFilter(this);
+}
+
+bool TKyr5Main::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && engine_->flags().initialisiert && !engine_->settings().hints) return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QMenu* TKyr5Main::createPopupMenu() {
+  auto* menu = new QMenu(this);
+  tsettings& s = engine_->settings();
+  if (tool_bar_ && tool_bar_->isVisible()) {
+    menu->addAction(qtext(sdro::tr("Symbolleiste ausblenden", "Hide Toolbar")), this, [this, &s] {
+      s.symbolleiste = false;
+      tool_bar_->hide();
+    });
+  }
+  if (statusBar()->isVisible()) {
+    menu->addAction(qtext(sdro::tr("Statusleiste ausblenden", "Hide Status Bar")), this, [this, &s] {
+      s.statusleiste = false;
+      statusBar()->hide();
+    });
+  }
+  return menu;
 }
 
 TKyr5Main::~TKyr5Main() = default;
@@ -144,13 +170,22 @@ bool TKyr5Main::start() {
   QSplashScreen splash(splash_picture(), Qt::WindowStaysOnTopHint);
   splash.show();
   QApplication::processEvents();
+  // The yearly refresh of the catalogue files takes a moment: the splash says so.
+  if (tstars_component* c = stars_component(*engine_)) {
+    c->on_refresh_notice = [&splash] {
+      splash.showMessage(qtext(refresh_notice_text()), Qt::AlignBottom | Qt::AlignHCenter, QColor(230, 230, 160));
+      QApplication::processEvents();
+    };
+  }
   const bool ok = engine_->initialisieren(start_options(command_line_, true));
+  if (tstars_component* c = stars_component(*engine_)) c->on_refresh_notice = nullptr;
   splash.close();
   if (!ok) return false;
   commands_->retranslate();  // the language is known from the settings now
 
   const tsettings& s = engine_->settings();
   statusBar()->setVisible(s.statusleiste);
+  tool_bar()->setVisible(s.symbolleiste);
   show_clock_panel(!engine_->config().echtzeit);
   place_window();
   scroll_->show();

@@ -19,6 +19,7 @@
 #include "app/tip_list.h"
 
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolBar;
@@ -85,6 +86,10 @@ class TKyr5Main : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  /// The popup menu of the tool and status bars: hide either.
+  QMenu* createPopupMenu() override;
+  /// Tool tips only while "Schnell&hilfe anzeigen" is on.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_status_bar();
