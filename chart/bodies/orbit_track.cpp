@@ -99,6 +99,14 @@ std::string track_label(std::string_view name, bool first_instant, const ttrack_
   return label;
 }
 
+bool tlabel_spacing::take(const tpixel_rect& box) {
+  for (const tpixel_rect& t : taken_) {
+    if (box.left < t.right && t.left < box.right && box.top < t.bottom && t.top < box.bottom) return false;
+  }
+  taken_.push_back(box);
+  return true;
+}
+
 void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
                        const tzeitort& z, bool pluto_shown) {
   if (track.empty()) return;
@@ -109,6 +117,7 @@ void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_
   tprecession_cache precession(z);
   long instant = -1;
   std::optional<double> previous_jd;
+  tlabel_spacing labels;
   for (const auto& entry : track) {
     const tplanetenbahnsatz& p = *entry.second;
     const std::string_view name = trimmed_right(p.name);
@@ -122,7 +131,10 @@ void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_
     const tbrush brush = tbrush::solid(scene.t().colour(track_colour_index(name)));
     s.fill_rect(px->x - 1, px->y - 1, px->x + 1, px->y + 1, brush);
     if (instant % interval == 0) {
-      s.text_out(px->x + kLabelDx, px->y, track_label(p.name, instant == 0, k.bahndatei, p.jd, zone_offset(z)));
+      const std::string text = track_label(p.name, instant == 0, k.bahndatei, p.jd, zone_offset(z));
+      const tpixel_extent e = s.text_extent(text);
+      const int x = px->x + kLabelDx;  // the baseline through the point
+      if (labels.take({x, px->y - e.cy, x + e.cx, px->y + 2})) s.text_out(x, px->y, text);
     }
   }
 }

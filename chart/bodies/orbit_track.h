@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "state/animation_settings.h"
 #include "astro/owning_list.h"
+#include "chart/surface/geometry.h"
 
 namespace sdro {
 
@@ -38,8 +40,20 @@ void add_track_point(ttrack_list& track, tplanetenbahnsatz point);
 std::string track_label(std::string_view name, bool first_instant, const ttrack_file_settings& options, double jd,
                         double zone_offset);
 
+/// The labels of a track already written: a label that would overlap one
+/// of them is left out, so that labels never pile up where the points crowd.
+class tlabel_spacing {
+ public:
+  /// True (and the place is kept) when `box` overlaps no label written so far.
+  bool take(const tpixel_rect& box);
+
+ private:
+  std::vector<tpixel_rect> taken_;
+};
+
 /// drawTrackPoints: the points on the scene's chart, labelled every n-th
-/// instant. `pluto_shown` says whether points named "Pluto" are drawn.
+/// instant where the label finds room (tlabel_spacing). `pluto_shown` says
+/// whether points named "Pluto" are drawn.
 void draw_track_points(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
                        const tzeitort& z, bool pluto_shown);
 
