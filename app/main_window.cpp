@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplashScreen>
@@ -19,6 +20,7 @@
 
 #include "app/chart_view.h"
 #include "catalog/stars.h"
+#include "engine/components/sky_chart_component.h"
 #include "engine/components/stars_component.h"
 #include "app/qt_text.h"
 #include "chart/viewport.h"
@@ -83,7 +85,10 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
     sync_realtime_timer();
   };
   engine_->on_status = [this] { refresh_status(); };
-  engine_->on_bitmap = [this] { chart_->chart_changed(engine_->config().kartengroesse); };
+  engine_->on_bitmap = [this] {
+    panels_.gauge->hide();  // the drawing is done
+    chart_->chart_changed(engine_->config().kartengroesse);
+  };
   engine_->on_busy = [this](bool on) { set_busy(on); };
   add_shell_commands(*this);
   qApp->installEventFilter(this);
@@ -127,6 +132,11 @@ void TKyr5Main::build_status_bar() {
   panels_.uhr = panel(bar);
   panels_.weitere = panel(bar);
   for (QLabel*& label : panels_.verfolgung) label = panel(bar);
+  panels_.gauge = new QProgressBar;
+  panels_.gauge->setRange(0, 100);
+  panels_.gauge->setMaximumWidth(120);
+  panels_.gauge->hide();
+  bar->addWidget(panels_.gauge);
   clock_timer_ = new QTimer(this);
   clock_timer_->setInterval(100);
   connect(clock_timer_, &QTimer::timeout, this, [this] {
@@ -177,6 +187,8 @@ bool TKyr5Main::start() {
       QApplication::processEvents();
     };
   }
+  if (tstars_component* c = stars_component(*engine_)) c->on_progress = [this](int p) { show_progress(p); };
+  if (tsky_chart_component* c = sky_chart(*engine_)) c->on_zone_progress = [this](int p) { show_progress(p); };
   const bool ok = engine_->initialisieren(start_options(command_line_, true));
   if (tstars_component* c = stars_component(*engine_)) c->on_refresh_notice = nullptr;
   splash.close();
@@ -262,6 +274,13 @@ void TKyr5Main::closeEvent(QCloseEvent* event) {
 void TKyr5Main::run_cycle() {
   engine_->zyklus();
   refresh_caption();
+}
+
+void TKyr5Main::show_progress(int percent) {
+  if (!statusBar()->isVisible()) return;
+  panels_.gauge->setValue(percent);
+  panels_.gauge->show();
+  panels_.gauge->repaint();
 }
 
 void TKyr5Main::centre_chart_view() {

@@ -19,6 +19,7 @@
 #include "app/tip_list.h"
 
 class QLabel;
+class QProgressBar;
 class QMenu;
 class QScrollArea;
 class QTimer;
@@ -44,6 +45,10 @@ class TKyr5Main : public QMainWindow {
   QLabel& date_panel() { return *panels_.datum; }
   QLabel& progress_panel() { return *panels_.fortschritt; }
   QLabel& clock_panel() { return *panels_.uhr; }
+  /// The progress gauge of the star and zone-star recompute (hidden when idle).
+  QProgressBar& progress_gauge() { return *panels_.gauge; }
+  /// Shows the gauge at a value (0..100) and repaints it at once.
+  void show_progress(int percent);
   /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
   QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
@@ -119,6 +124,7 @@ class TKyr5Main : public QMainWindow {
     QLabel* grenzgroesse = nullptr;
     QLabel* uhr = nullptr;
     QLabel* weitere = nullptr;  ///< the panels of the components
+    QProgressBar* gauge = nullptr;  ///< the star and zone-star recompute, while it runs
     std::array<QLabel*, 6> verfolgung{};  ///< tracking: name, RA, Dec, altitude, azimuth, text
   } panels_;
   QTimer* clock_timer_ = nullptr;

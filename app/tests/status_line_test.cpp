@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <QSpinBox>
 #include <QSlider>
@@ -202,6 +203,19 @@ TEST_F(StatusLine, MemorySettingsAndTheSwitchesOfTheConfigurationMenu) {
   QAction* hints = w.commands().action("Schnell&hilfe anzeigen");
   hints->trigger();
   EXPECT_FALSE(e.settings().hints);
+
+  // The gauge of the star recompute shows while it runs and goes with the drawing.
+  tstars_component* sc = stars_component(e);
+  ASSERT_TRUE(sc && sc->on_progress);
+  int reported = -1;
+  sc->on_progress = [&w, &reported, show = sc->on_progress](int p) {
+    show(p);
+    if (reported < 0) reported = w.progress_gauge().isHidden() ? -2 : w.progress_gauge().value();
+  };
+  e.flags().positionenneu = true;
+  w.run_cycle();
+  EXPECT_EQ(reported, 0) << "shown at the first report";
+  EXPECT_TRUE(w.progress_gauge().isHidden());
 
   auto* size = w.tool_bar()->findChild<QSpinBox*>("star_size");
   ASSERT_TRUE(size);
