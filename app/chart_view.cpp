@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chart_view.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,6 +17,10 @@ tchart_view::tchart_view(const QImage& bitmap, QWidget* parent) : QWidget(parent
 void tchart_view::mouseMoveEvent(QMouseEvent* event) {
   if (on_mouse_move) on_mouse_move(event->pos().x(), event->pos().y());
   QWidget::mouseMoveEvent(event);
+}
+
+void tchart_view::contextMenuEvent(QContextMenuEvent* event) {
+  if (on_context_menu) on_context_menu(event->globalPos());
 }
 
 void tchart_view::chart_changed(int diameter) {

@@ -30,6 +30,13 @@ tcommand_table::tcommand_table(QMenuBar* bar) {
     menus_[i] = bar->addMenu(caption_of(kMenuCaptions[i]));
     QObject::connect(menus_[i], &QMenu::aboutToShow, menus_[i], [this] { refresh(); });
   }
+  popup_ = new QMenu(bar);
+  QObject::connect(popup_, &QMenu::aboutToShow, popup_, [this] { refresh(); });
+}
+
+QAction* tcommand_table::add_popup(tcommand command) {
+  if (command.separator_before && !popup_->actions().isEmpty()) popup_->addSeparator();
+  return keep(popup_->addAction(caption_of(command)), std::move(command));
 }
 
 QMenu* tcommand_table::submenu(tmenu m, const tbitext& caption) {

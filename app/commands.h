@@ -43,6 +43,9 @@ class tcommand_table {
  public:
   explicit tcommand_table(QMenuBar* bar);
   QAction* add(tmenu menu, tcommand command);
+  /// An item of the chart's popup menu (opened with the right mouse button).
+  QAction* add_popup(tcommand command);
+  QMenu* popup() const { return popup_; }
   /// A tool button of a command: the caption is its hint; its enabled and
   /// checked states follow the command's rules like a menu item's.
   QAction* add_tool(QToolBar* bar, tcommand command, const QIcon& icon = {});
@@ -65,6 +68,7 @@ class tcommand_table {
   QMenu* submenu(tmenu m, const tbitext& caption);
 
   std::array<QMenu*, kMenuCount> menus_{};
+  QMenu* popup_ = nullptr;
   std::vector<std::pair<QAction*, tcommand>> commands_;
   bool locked_ = false;
   struct tsubmenu {

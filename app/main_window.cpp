@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplashScreen>
@@ -17,6 +19,9 @@
 #include <QToolBar>
 
 #include "app/chart_view.h"
+#include "catalog/stars.h"
+#include "engine/components/sky_chart_component.h"
+#include "engine/components/stars_component.h"
 #include "app/qt_text.h"
 #include "chart/viewport.h"
 #include "cli/start_options.h"
@@ -69,6 +74,9 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
   scroll_->setWidget(chart_);
   setCentralWidget(scroll_);
   scroll_->hide();
+  chart_->on_context_menu = [this](const QPoint& global) {
+    if (!commands_->popup()->actions().isEmpty()) commands_->popup()->popup(global);
+  };
   chart_->on_first_paint = [this] { QTimer::singleShot(0, this, [this] { first_paint(); }); };
   build_status_bar();
 
@@ -77,9 +85,36 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
     sync_realtime_timer();
   };
   engine_->on_status = [this] { refresh_status(); };
-  engine_->on_bitmap = [this] { chart_->chart_changed(engine_->config().kartengroesse); };
+  engine_->on_bitmap = [this] {
+    panels_.gauge->hide();  // the drawing is done
+    chart_->chart_changed(engine_->config().kartengroesse);
+  };
   engine_->on_busy = [this](bool on) { set_busy(on); };
   add_shell_commands(*this);
+  qApp->installEventFilter(this);
+}
+
+bool TKyr5Main::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && engine_->flags().initialisiert && !engine_->settings().hints) return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QMenu* TKyr5Main::createPopupMenu() {
+  auto* menu = new QMenu(this);
+  tsettings& s = engine_->settings();
+  if (tool_bar_ && tool_bar_->isVisible()) {
+    menu->addAction(qtext(sdro::tr("Symbolleiste ausblenden", "Hide Toolbar")), this, [this, &s] {
+      s.symbolleiste = false;
+      tool_bar_->hide();
+    });
+  }
+  if (statusBar()->isVisible()) {
+    menu->addAction(qtext(sdro::tr("Statusleiste ausblenden", "Hide Status Bar")), this, [this, &s] {
+      s.statusleiste = false;
+      statusBar()->hide();
+    });
+  }
+  return menu;
 }
 
 TKyr5Main::~TKyr5Main() = default;
@@ -97,11 +132,19 @@ void TKyr5Main::build_status_bar() {
   panels_.uhr = panel(bar);
   panels_.weitere = panel(bar);
   for (QLabel*& label : panels_.verfolgung) label = panel(bar);
+  panels_.gauge = new QProgressBar;
+  panels_.gauge->setRange(0, 100);
+  panels_.gauge->setMaximumWidth(120);
+  panels_.gauge->hide();
+  bar->addWidget(panels_.gauge);
   clock_timer_ = new QTimer(this);
   clock_timer_->setInterval(100);
   connect(clock_timer_, &QTimer::timeout, this, [this] {
     panels_.uhr->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   });
+  seconds_timer_ = new QTimer(this);
+  seconds_timer_->setInterval(1000);
+  connect(seconds_timer_, &QTimer::timeout, this, [this] { refresh_window_texts(); });
   realtime_timer_ = new QTimer(this);
   connect(realtime_timer_, &QTimer::timeout, this, [this] {
     engine_->set_from_clock();
@@ -111,9 +154,20 @@ void TKyr5Main::build_status_bar() {
 }
 
 // Real-time mode: every `aktualisierungsintervall` seconds the instant comes
-// from the computer's clock and the cycle runs.
+// from the computer's clock and the cycle runs; the status line shows the
+// system time every second in place of the clock panel. Whatever switched
+// the mode (its command, an opened configuration, undo), the panels follow.
 void TKyr5Main::sync_realtime_timer() {
   const bool on = engine_->config().echtzeit && engine_->flags().initialisiert;
+  if (on != realtime_panels_) {
+    realtime_panels_ = on;
+    show_clock_panel(!on);
+    if (on) {
+      seconds_timer_->start();
+    } else {
+      seconds_timer_->stop();
+    }
+  }
   const int interval = engine_->config().aktualisierungsintervall * 1000;
   if (!on) {
     realtime_timer_->stop();
@@ -126,15 +180,25 @@ bool TKyr5Main::start() {
   QSplashScreen splash(splash_picture(), Qt::WindowStaysOnTopHint);
   splash.show();
   QApplication::processEvents();
+  // The yearly refresh of the catalogue files takes a moment: the splash says so.
+  if (tstars_component* c = stars_component(*engine_)) {
+    c->on_refresh_notice = [&splash] {
+      splash.showMessage(qtext(refresh_notice_text()), Qt::AlignBottom | Qt::AlignHCenter, QColor(230, 230, 160));
+      QApplication::processEvents();
+    };
+  }
+  if (tstars_component* c = stars_component(*engine_)) c->on_progress = [this](int p) { show_progress(p); };
+  if (tsky_chart_component* c = sky_chart(*engine_)) c->on_zone_progress = [this](int p) { show_progress(p); };
   const bool ok = engine_->initialisieren(start_options(command_line_, true));
+  if (tstars_component* c = stars_component(*engine_)) c->on_refresh_notice = nullptr;
   splash.close();
   if (!ok) return false;
   commands_->retranslate();  // the language is known from the settings now
 
   const tsettings& s = engine_->settings();
   statusBar()->setVisible(s.statusleiste);
-  panels_.uhr->setVisible(s.panel_uhr);
-  if (s.panel_uhr) clock_timer_->start();
+  tool_bar()->setVisible(s.symbolleiste);
+  show_clock_panel(!engine_->config().echtzeit);
   place_window();
   scroll_->show();
   for (const std::string& file : command_line_.files) {
@@ -210,6 +274,13 @@ void TKyr5Main::closeEvent(QCloseEvent* event) {
 void TKyr5Main::run_cycle() {
   engine_->zyklus();
   refresh_caption();
+}
+
+void TKyr5Main::show_progress(int percent) {
+  if (!statusBar()->isVisible()) return;
+  panels_.gauge->setValue(percent);
+  panels_.gauge->show();
+  panels_.gauge->repaint();
 }
 
 void TKyr5Main::centre_chart_view() {

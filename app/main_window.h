@@ -19,6 +19,8 @@
 #include "app/tip_list.h"
 
 class QLabel;
+class QProgressBar;
+class QMenu;
 class QScrollArea;
 class QTimer;
 class QToolBar;
@@ -42,6 +44,11 @@ class TKyr5Main : public QMainWindow {
   /// The date panel (a click opens the date entry) and the animation's step panel.
   QLabel& date_panel() { return *panels_.datum; }
   QLabel& progress_panel() { return *panels_.fortschritt; }
+  QLabel& clock_panel() { return *panels_.uhr; }
+  /// The progress gauge of the star and zone-star recompute (hidden when idle).
+  QProgressBar& progress_gauge() { return *panels_.gauge; }
+  /// Shows the gauge at a value (0..100) and repaints it at once.
+  void show_progress(int percent);
   /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
   QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
@@ -84,6 +91,10 @@ class TKyr5Main : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  /// The popup menu of the tool and status bars: hide either.
+  QMenu* createPopupMenu() override;
+  /// Tool tips only while "Schnell&hilfe anzeigen" is on.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_status_bar();
@@ -113,10 +124,13 @@ class TKyr5Main : public QMainWindow {
     QLabel* grenzgroesse = nullptr;
     QLabel* uhr = nullptr;
     QLabel* weitere = nullptr;  ///< the panels of the components
+    QProgressBar* gauge = nullptr;  ///< the star and zone-star recompute, while it runs
     std::array<QLabel*, 6> verfolgung{};  ///< tracking: name, RA, Dec, altitude, azimuth, text
   } panels_;
   QTimer* clock_timer_ = nullptr;
   QTimer* realtime_timer_ = nullptr;  ///< runs while `echtzeit` is on
+  QTimer* seconds_timer_ = nullptr;   ///< the system time of the real-time mode, every second
+  bool realtime_panels_ = false;      ///< the panels are set for the real-time mode
   QToolBar* tool_bar_ = nullptr;
   bool busy_ = false;
   std::array<ttip_list, 2> tips_;  ///< German, English; each read once per run

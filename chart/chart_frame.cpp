@@ -122,17 +122,18 @@ tpixel_rect cardinal_label_box(const tsky_scene& scene, int i, int width, int he
   return {left, top, left + width, top + height};
 }
 
-void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene) {
+namespace {
+
+/// The title at the bottom left, date and time and the place at the top
+/// right, in the chart font, with the background mode already chosen.
+void write_titles(Zeichenflaeche& surface, const tsky_scene& scene) {
   const tconfig_members& k = scene.k();
-  if (!k.beschriftungkarten || !scene.projection.circular()) return;
-  tstate_guard guard(surface);
   const int d = scene.viewport().d;
   const std::string title = chart_kind_caption(k.kartenunterart == 1, k.ansichtvon, k.kartenart);
   const std::string date = format_instant(k.zeitort, instant_hh_mm);
   const std::string& place = k.zeitort.place_name;
   select_fitting_font(surface, chart_font(k, font_charts), {title, date, place}, d - 2 * kTextMargin);
   surface.set_text_colour(chart_font_colour(k, font_charts));
-  surface.set_background_mode(tbackground_mode::transparent);
   surface.set_text_align(thalign::left, tvalign::top);
   if (!title.empty()) {  // bottom left, clear of the scale bar and the date
     surface.text_out(kTextMargin, d - surface.text_extent(title).cy - 2, title);
@@ -141,10 +142,29 @@ void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene) {
   const int b = labelling_offset(d);
   surface.text_out(fitted_left(rnd(b / 1.8) + rnd(d / 2.0 + d / 6.4), surface.text_extent(date).cx, d), 0, date);
   surface.text_out(fitted_left(rnd(d / 2.0 + d / 4.9 + b), surface.text_extent(place).cx, d), 16, place);
+}
+
+bool labelled(const tsky_scene& scene) { return scene.k().beschriftungkarten && scene.projection.circular(); }
+
+}  // namespace
+
+void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene) {
+  if (!labelled(scene)) return;
+  tstate_guard guard(surface);
+  surface.set_background_mode(tbackground_mode::transparent);
+  write_titles(surface, scene);
   if (scene.chart() == tsky_chart::horizon) {
-    surface.set_font(chart_font(k, font_charts));
+    surface.set_font(chart_font(scene.k(), font_charts));
     draw_cardinal_points(surface, scene);
   }
+}
+
+void draw_chart_titles_over(Zeichenflaeche& surface, const tsky_scene& scene) {
+  if (!labelled(scene)) return;
+  tstate_guard guard(surface);
+  surface.set_background_mode(tbackground_mode::opaque);
+  surface.set_background_colour(scene.background.sky);
+  write_titles(surface, scene);
 }
 
 tscale_bar scale_bar(const tsky_scene& scene) {

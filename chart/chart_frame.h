@@ -25,6 +25,9 @@ const tpen& rim_pen(const tsky_scene& scene);
 /// the date and time, the place name, and on the horizon chart the eight
 /// directions around the rim.
 void draw_chart_labelling(Zeichenflaeche& surface, const tsky_scene& scene);
+/// The title, date and place once more, last, on the chart's background, so
+/// that no text or symbol drawn since overlaps them.
+void draw_chart_titles_over(Zeichenflaeche& surface, const tsky_scene& scene);
 
 /// Where the label of direction i (0 north … 7 north-west, every 45°) of the
 /// horizon chart goes: its box lies outside the point of the rim at radius

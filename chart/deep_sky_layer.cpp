@@ -134,7 +134,7 @@ void draw_deep_sky(Zeichenflaeche& surface, const tsky_scene& scene) {
       // At the lower right corner of the symbol's box and, as for stars,
       // kLabelGap pixels right of it: the first letter never touches the
       // symbol, nor is it lost in what is drawn around it.
-      write_object_label(surface, {left + size, top + size}, text);
+      write_object_label(surface, {left + size, top + size}, size, scene.viewport().d, text);
     }
   }
 }

@@ -16,13 +16,13 @@ using S = tsky_step;
 constexpr tsky_step kHorizonOrder[] = {
     S::background, S::labelling, S::hook_frame, S::hook_grids, S::milky_way, S::outlines,
     S::figures, S::boundaries, S::hook_user_labels, S::names, S::deep_sky, S::stars,
-    S::hook_meteor_radiant, S::hook_bodies, S::hook_local_horizon, S::telrad, S::hook_after,
+    S::hook_meteor_radiant, S::hook_bodies, S::hook_local_horizon, S::telrad, S::hook_after, S::titles_over,
 };
 
 constexpr tsky_step kNorthOrder[] = {
     S::background, S::labelling, S::hook_frame, S::hook_grids, S::figures, S::boundaries,
     S::milky_way, S::outlines, S::hook_user_labels, S::names, S::deep_sky, S::stars,
-    S::hook_meteor_radiant, S::hook_bodies, S::hook_local_horizon, S::telrad, S::hook_after,
+    S::hook_meteor_radiant, S::hook_bodies, S::hook_local_horizon, S::telrad, S::hook_after, S::titles_over,
 };
 
 constexpr tsky_step kOverviewOrder[] = {
@@ -34,13 +34,14 @@ constexpr tsky_step kOverviewOrder[] = {
 constexpr tsky_step kZoomOrder[] = {
     S::background, S::labelling, S::hook_frame, S::hook_grids, S::hook_user_labels,
     S::milky_way, S::outlines, S::figures, S::boundaries, S::names, S::stars, S::deep_sky,
-    S::hook_meteor_radiant, S::hook_bodies, S::scale_bar, S::telrad, S::hook_after,
+    S::hook_meteor_radiant, S::hook_bodies, S::scale_bar, S::telrad, S::hook_after, S::titles_over,
 };
 
 void run_step(tsky_step step, Zeichenflaeche& surface, const tsky_scene& scene, const tsky_hooks& hooks) {
   switch (step) {
     case S::background: draw_background(surface, scene); break;
     case S::labelling: draw_chart_labelling(surface, scene); break;
+    case S::titles_over: draw_chart_titles_over(surface, scene); break;
     case S::milky_way: draw_milky_way(surface, scene); break;
     case S::outlines: draw_outline_lines(surface, scene); break;
     case S::figures: draw_figures(surface, scene); break;

@@ -40,7 +40,7 @@ enum class tsky_step {
   background, labelling, milky_way, outlines, figures, boundaries, names, deep_sky, stars,
   scale_bar, telrad,
   hook_frame, hook_grids, hook_user_labels, hook_meteor_radiant, hook_bodies, hook_local_horizon,
-  hook_after,
+  hook_after, titles_over,
 };
 
 using tsky_hook = std::function<void(Zeichenflaeche&, const tsky_scene&)>;

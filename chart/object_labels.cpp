@@ -28,8 +28,17 @@ void select_object_label_font(Zeichenflaeche& surface, const tconfig_members& k)
   surface.set_background_mode(tbackground_mode::transparent);
 }
 
-void write_object_label(Zeichenflaeche& surface, tpixel_point corner, const std::string& text) {
-  if (!text.empty()) surface.text_out(corner.x + kLabelGap, corner.y, text);
+int object_label_left(tpixel_point corner, int symbol_width, int right_edge, int text_width) {
+  const int right_of_symbol = corner.x + kLabelGap;
+  if (right_of_symbol + text_width <= right_edge) return right_of_symbol;
+  return corner.x - symbol_width - kLabelGap - text_width;
+}
+
+void write_object_label(Zeichenflaeche& surface, tpixel_point corner, int symbol_width, int right_edge,
+                        const std::string& text) {
+  if (text.empty()) return;
+  const int left = object_label_left(corner, symbol_width, right_edge, surface.text_extent(text).cx);
+  surface.text_out(left, corner.y, text);
 }
 
 }  // namespace sdro

@@ -28,7 +28,12 @@ inline constexpr int kLabelGap = 3;
 /// Writes a label (nothing when empty) at its symbol's lower right corner:
 /// the baseline through the corner, the text kLabelGap pixels right of it
 /// (label font selected). Stars: (x + half, y + half); deep-sky objects the
-/// corner of the symbol's box (left + D, top + D).
-void write_object_label(Zeichenflaeche& surface, tpixel_point corner, const std::string& text);
+/// corner of the symbol's box (left + D, top + D). A label that would reach
+/// beyond `right_edge` (the chart's width) stands left of the symbol
+/// (`symbol_width` wide) instead, so it stays on the chart.
+void write_object_label(Zeichenflaeche& surface, tpixel_point corner, int symbol_width, int right_edge,
+                        const std::string& text);
+/// The left end of that label.
+int object_label_left(tpixel_point corner, int symbol_width, int right_edge, int text_width);
 
 }  // namespace sdro

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/star_layer.h"
 
+#include <algorithm>
+
 #include "astro/text_format.h"
 #include "catalog/stars.h"
 #include "chart/object_labels.h"
@@ -12,8 +14,8 @@
 namespace sdro {
 namespace {
 
-void label_at(Zeichenflaeche& surface, tpixel_point at, int half, const std::string& text) {
-  write_object_label(surface, {at.x + half, at.y + half}, text);
+void label_at(Zeichenflaeche& surface, const tsky_scene& scene, tpixel_point at, int half, const std::string& text) {
+  write_object_label(surface, {at.x + half, at.y + half}, 2 * half, scene.viewport().d, text);
 }
 
 /// The size class of a catalogue star: its magnitude class, with extinction
@@ -79,7 +81,7 @@ void draw_catalogue_stars(Zeichenflaeche& surface, const tsky_scene& scene) {
     const int half = draw_star_symbol(surface, scene.t(), *px, size_class(scene, s), scene.star_size,
                                       scene.star_bitmaps);
     if (labels && s.magnitude <= k.beschriftungsterne) {
-      label_at(surface, *px, half, object_label(s.designation, s.magnitude / 100.0, k.saobeschriftungsart));
+      label_at(surface, scene, *px, half, object_label(s.designation, s.magnitude / 100.0, k.saobeschriftungsart));
     }
   }
 }
@@ -108,7 +110,8 @@ void draw_zone_stars(Zeichenflaeche& surface, const tsky_scene& scene) {
       surface.set_pixel(px->x, px->y, scene.t().star_colour);
     }
     if (k.beschriftungobjekte && m * 10.0 <= k.beschriftungsao) {
-      label_at(surface, *px, zone_star_label_half(m, scene.star_size),
+      // Beside the disc, however large it is drawn, never under it.
+      label_at(surface, scene, *px, std::max(zone_star_label_half(m, scene.star_size), r + 1),
                object_label(star.designation, m, k.saobeschriftungsart));
     }
   };

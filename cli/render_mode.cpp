@@ -24,6 +24,7 @@
 #include "cli/render_options.h"
 #include "cli/small_body_ephemeris.h"
 #include "engine/components/sky_chart_component.h"
+#include "engine/components/tracking_component.h"
 
 namespace sdro {
 namespace {
@@ -58,6 +59,7 @@ int run_render(const tcommand_line& cl) {
   add_local_horizon_component(engine);
   add_planet_grid_component(engine);
   add_small_bodies_component(engine);
+  add_tracking_component(engine);
   add_satellites_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();

@@ -94,7 +94,7 @@ toverview daily_overview(const tzeitort& z, const ttheoriewahl& selection, const
     row.cells[9] = format_degrees_1(h.altitude);
     if (row.body == mond) {
       const tphysephem e = moon_physical(moon_physical_place(p, sun, z.t, p.distance));
-      row.cells[10] = comma(format_fixed_trimmed(1, MoonAge(z)));
+      o.moon_age = moon_age_text(MoonAge(z));  // shown below the table, not as a magnitude
       row.cells[11] = format_degrees_1(e.elongation) + " " + std::string(elongation_side_text(e.east));
     } else {
       const tphysephem e = planet_physical(physical_place(p, sun, z.t));

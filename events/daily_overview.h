@@ -34,6 +34,7 @@ struct toverview {
   std::array<std::string, kOverviewColumns> header;
   std::array<toverview_row, kOverviewBodies> rows;  ///< Sun, Mercury … Pluto, Moon
   std::string small_bodies;  ///< the loaded asteroids and comets and those on the chart
+  std::string moon_age;      ///< "12,3 Tage" (the Moon's magnitude cell stays empty)
 };
 
 /// The header row in the current language.

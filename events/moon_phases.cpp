@@ -7,6 +7,8 @@
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
+#include "astro/language.h"
+#include "astro/text_format.h"
 #include "astro/zeitort.h"
 
 namespace sdro {
@@ -114,6 +116,12 @@ double MoonAge(const tzeitort& z) {
   double new_moon = PhaseTime(neumond, year, 2);
   for (int n = 1; n >= -2 && new_moon > jde; --n) new_moon = PhaseTime(neumond, year, n);
   return jde - new_moon;
+}
+
+std::string moon_age_label() { return std::string(tr("Mondalter:", "Age:")); }
+
+std::string moon_age_text(double age_days) {
+  return point_to_comma(format_fixed_trimmed(1, age_days)) + std::string(tr(" Tage", " Days"));
 }
 
 }  // namespace sdro

@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 namespace sdro {
 
 struct tzeitort;
@@ -23,5 +25,10 @@ double PhaseTime(int phase, double year, int n);
 /// moon, in dynamical time (the record's JD plus ΔT). At most five lunations
 /// are tried.
 double MoonAge(const tzeitort& z);
+
+/// The label of the Moon's age, "Mondalter:" / "Age:".
+std::string moon_age_label();
+/// The Moon's age in days with one decimal: "12,3 Tage" / "12,3 Days".
+std::string moon_age_text(double age_days);
 
 }  // namespace sdro

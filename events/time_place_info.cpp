@@ -121,6 +121,7 @@ ttime_place_info time_place_info(const tzeitort& z, const ttheoriewahl& selectio
   info.rows[2] = row(tr("Bürgerlich:", "Civil:"), e[2], false);
   info.rows[3] = row(tr("Nautisch:", "Nautic:"), e[3], false);
   info.rows[4] = row(tr("Astronomisch:", "Astronomic:"), e[4], false);
+  info.moon_age = moon_age_text(MoonAge(z));
   info.moon_line = moon_line(z, selection);
   info.events = event_choices(e);
   return info;

@@ -47,6 +47,7 @@ struct ttime_place_info {
   std::string counts;                ///< loaded asteroids and comets
   std::array<std::string, 2> limits; ///< stars and deep sky; asteroids and comets (and SAO/PPM)
   std::array<tinfo_row, 5> rows;     ///< Moon, Sun, civil, nautical, astronomical
+  std::string moon_age;              ///< "12,3 Tage", after the label "Mondalter:"
   std::string moon_line;             ///< tendency, phase angle, age
   std::vector<tinfo_event> events;   ///< the chooser, in its order
 };

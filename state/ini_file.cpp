@@ -162,6 +162,12 @@ void tinifile::erase_section(std::string_view section) {
   std::erase_if(sections_, [&](const tsection& s) { return !s.name.empty() && same_name(s.name, section); });
 }
 
+void tinifile::erase_key(std::string_view section, std::string_view key) {
+  if (tsection* s = find_section(section)) {
+    std::erase_if(s->lines, [&](const tline& l) { return !l.key.empty() && same_name(l.key, key); });
+  }
+}
+
 bool tinifile::has_section(std::string_view section) const { return find_section(section) != nullptr; }
 
 std::string tinifile::text() const {

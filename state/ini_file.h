@@ -39,6 +39,8 @@ class tinifile {
   void write_bool(std::string_view section, std::string_view key, bool value);
   void write_float(std::string_view section, std::string_view key, double value);
   void erase_section(std::string_view section);
+  /// Removes a key of a section (nothing when it is not there).
+  void erase_key(std::string_view section, std::string_view key);
   bool has_section(std::string_view section) const;
 
   /// The file text (UTF-8, "\n" line ends).

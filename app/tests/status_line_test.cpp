@@ -12,15 +12,23 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTest>
+#include <QSpinBox>
+#include <QSlider>
 #include <QTimer>
+#include <QToolBar>
 
+#include <functional>
 #include <memory>
 
 #include "app/dialogs/places/places_commands.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
+#include "app/dialogs/chart/memory_dialog.h"
 #include "app/tracking_commands.h"
+#include "app/window_setup.h"
+#include "catalog/stars.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/satellites_component.h"
 #include "engine/components/sky_chart_component.h"
@@ -125,6 +133,104 @@ TEST_F(StatusLine, ClickOnTheDatePanelOpensTheDateEntry) {
   QTest::mouseClick(&w->date_panel(), Qt::LeftButton);
   EXPECT_FALSE(opened.isEmpty());
   w->close();
+}
+
+/// Runs `f` on the next modal dialog of type T, then accepts it.
+template <class T>
+void when_modal(std::function<void(T&)> f) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, f] {
+    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      f(*d);
+      d->accept();
+    }
+  });
+  timer->start();
+}
+
+// The whole window: the memory settings recreate the star catalogue and the
+// bitmap; the graphic recovery keeps the state; the switches of the
+// configuration menu take effect; the star-size control follows the
+// automatic size.
+TEST_F(StatusLine, MemorySettingsAndTheSwitchesOfTheConfigurationMenu) {
+  TKyr5Main w(cl);
+  add_window_parts(w);
+  ASSERT_TRUE(w.start());
+  tengine& e = w.engine();
+  const tstars* stars = tsky_chart_component::catalogue(e);
+  ASSERT_TRUE(stars);
+  const std::size_t before = stars->stars().size();
+  QAction* memory = w.commands().action("S&peicherkonfiguration...");
+  ASSERT_TRUE(memory);
+  EXPECT_EQ(memory->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F8));
+  QString level_text;
+  when_modal<TGrafsteForm>([&level_text](TGrafsteForm& d) {
+    d.level_slider()->setValue(55);
+    level_text = d.level_text()->text();
+    d.size_field()->setValue(2000);
+  });
+  memory->trigger();
+  EXPECT_EQ(e.settings().level, 55);
+  stars = tsky_chart_component::catalogue(e);
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(stars->stars().size(), stars->levels().stars_at(55));
+  EXPECT_LT(stars->stars().size(), before);
+  EXPECT_EQ(level_text, "5,5 mag: " + QString::number(stars->levels().stars_at(55)) + " Sterne");
+  EXPECT_LE(e.config().grenzgroessesterne, 550);
+  EXPECT_EQ(e.max_chart_size(), 2000);
+  EXPECT_EQ(e.bitmap().width(), 2022);
+  EXPECT_EQ(e.settings().grafikgroesse, 2000);
+
+  const int d = e.config().kartengroesse;
+  w.commands().action("Grafikblockade beseitigen")->trigger();
+  EXPECT_EQ(e.bitmap().width(), 2022);
+  EXPECT_EQ(e.config().kartengroesse, d);
+  EXPECT_TRUE(tsky_chart_component::catalogue(e));
+
+  QAction* errors = w.commands().action("Fehlermeldungen anzeigen");
+  const bool shown = e.settings().show_fatal_grafic_errors;
+  errors->trigger();
+  EXPECT_NE(e.settings().show_fatal_grafic_errors, shown);
+  QAction* tools = w.commands().action("S&ymbolleiste");
+  tools->trigger();
+  EXPECT_FALSE(e.settings().symbolleiste);
+  EXPECT_TRUE(w.tool_bar()->isHidden());
+  tools->trigger();
+  EXPECT_FALSE(w.tool_bar()->isHidden());
+  QAction* hints = w.commands().action("Schnell&hilfe anzeigen");
+  hints->trigger();
+  EXPECT_FALSE(e.settings().hints);
+
+  // The gauge of the star recompute shows while it runs and goes with the drawing.
+  tstars_component* sc = stars_component(e);
+  ASSERT_TRUE(sc && sc->on_progress);
+  int reported = -1;
+  sc->on_progress = [&w, &reported, show = sc->on_progress](int p) {
+    show(p);
+    if (reported < 0) reported = w.progress_gauge().isHidden() ? -2 : w.progress_gauge().value();
+  };
+  e.flags().positionenneu = true;
+  w.run_cycle();
+  EXPECT_EQ(reported, 0) << "shown at the first report";
+  EXPECT_TRUE(w.progress_gauge().isHidden());
+
+  auto* size = w.tool_bar()->findChild<QSpinBox*>("star_size");
+  ASSERT_TRUE(size);
+  e.config().groesseautomatisch = false;
+  w.run_cycle();
+  size->setValue(4);
+  EXPECT_EQ(e.config().sterngroessevariation, -4);
+  w.commands().action("Größe automatisch")->trigger();
+  EXPECT_TRUE(e.config().groesseautomatisch);
+  bool visible = true;
+  for (QAction* a : w.tool_bar()->actions()) {
+    if (w.tool_bar()->widgetForAction(a) == size) visible = a->isVisible();
+  }
+  EXPECT_FALSE(visible) << "hidden with the automatic size";
+  w.close();
 }
 
 }  // namespace

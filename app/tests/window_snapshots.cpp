@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -86,6 +87,13 @@ int main(int argc, char** argv) {
       const QString file = folder + "/" + QString::fromStdString(step.substr(5)) + ".png";
       window.grab().save(file);
       std::cout << file.toStdString() << '\n';
+      int n = 0;  // the other windows that are open (the daily overview …)
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+        const QString more = folder + "/" + QString::fromStdString(step.substr(5)) + QStringLiteral("-%1.png").arg(++n);
+        top->grab().save(more);
+        std::cout << more.toStdString() << '\n';
+      }
     } else if (step.rfind("wait:", 0) == 0) {
       pump(std::stoi(step.substr(5)));
     } else if (QAction* a = window.commands().action(step)) {

@@ -59,7 +59,11 @@ std::optional<tpixel_point> corner_of(const tprojection& p, tpixel_point centre,
 void label(const tpass& b, tpixel_point corner, std::string_view name, double magnitude) {
   if (!b.labels) return;
   const std::string text = object_label(name, magnitude, b.k.saobeschriftungsart);
-  if (!text.empty()) b.s.text_out(corner.x + kLabelDx, corner.y + kLabelDy, text);
+  if (text.empty()) return;
+  // Right of the symbol, or left of it where the label would leave the chart.
+  const int left = object_label_left({corner.x + kLabelDx - kLabelGap, 0}, kLabelDx - kLabelGap, b.p.viewport().d,
+                                     b.s.text_extent(text).cx);
+  b.s.text_out(left, corner.y + kLabelDy, text);
 }
 
 void draw_antisolar_point(const tpass& b, const tbody_drawing_data& sun) {

@@ -57,4 +57,12 @@ std::string track_label(std::string_view name, bool first_instant, const ttrack_
   return label;
 }
 
+bool tlabel_spacing::take(const tpixel_rect& box) {
+  for (const tpixel_rect& t : taken_) {
+    if (box.left < t.right && t.left < box.right && box.top < t.bottom && t.top < box.bottom) return false;
+  }
+  taken_.push_back(box);
+  return true;
+}
+
 }  // namespace sdro

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "state/animation_settings.h"
 #include "astro/owning_list.h"
+#include "chart/surface/geometry.h"
 
 namespace sdro {
 
@@ -33,6 +35,18 @@ void add_track_point(ttrack_list& track, tplanetenbahnsatz point);
 /// the point's Julian date into the local date and time.
 std::string track_label(std::string_view name, bool first_instant, const ttrack_file_settings& options, double jd,
                         double zone_offset);
+
+/// The labels of a track already written: a label that would overlap one
+/// of them is left out, so that labels never pile up where the points crowd
+/// (draw_track_marks in track_marks.h).
+class tlabel_spacing {
+ public:
+  /// True (and the place is kept) when `box` overlaps no label written so far.
+  bool take(const tpixel_rect& box);
+
+ private:
+  std::vector<tpixel_rect> taken_;
+};
 
 /// The name without trailing blanks.
 std::string_view trimmed_right(std::string_view name);

@@ -44,6 +44,7 @@ void ttrack_layer::start(tpixel_extent size) {
   on_white_.fill(kWhite);
   mask_.fill(kWhite);
   held_ = 0;
+  labels_ = {};
   tiles_.clear();
   const auto columns = static_cast<std::size_t>((size.cx + kTile - 1) / kTile);
   const auto rows = static_cast<std::size_t>((size.cy + kTile - 1) / kTile);
@@ -57,6 +58,7 @@ void ttrack_layer::reset() {
   tiles_.clear();
   tile_marked_.clear();
   touched_.clear();
+  labels_ = {};
 }
 
 void ttrack_layer::mark_tiles(const tpixel_rect& touched) {
@@ -83,7 +85,8 @@ void ttrack_layer::draw(Zeichenflaeche& s, const tsky_scene& scene, const ttrack
   if (!key_ || !(*key_ == key)) {
     reset();
     key_ = key;
-    draw_track_marks(s, scene, track, all, z);
+    tlabel_spacing labels;
+    draw_track_marks(s, scene, track, all, z, labels);
     return;
   }
   if (on_black_.isNull()) start(key.size);
@@ -94,8 +97,10 @@ void ttrack_layer::draw(Zeichenflaeche& s, const tsky_scene& scene, const ttrack
     touched_.clear();
     traster_surface black(on_black_);
     traster_surface white(on_white_);
-    draw_track_marks(black, scene, track, added, z, &touched_);
-    draw_track_marks(white, scene, track, added, z);
+    // Both drawings decide their labels from the labels held so far.
+    tlabel_spacing labels_on_white = labels_;
+    draw_track_marks(black, scene, track, added, z, labels_, &touched_);
+    draw_track_marks(white, scene, track, added, z, labels_on_white);
     for (const tpixel_rect& box : touched_) mark_tiles(box);
     held_ = all.size();
   }

@@ -71,6 +71,7 @@ class ttrack_layer {
   std::vector<tpixel_rect> tiles_;
   std::vector<char> tile_marked_;
   std::vector<tpixel_rect> touched_;
+  tlabel_spacing labels_;  ///< the labels the layer holds
 };
 
 }  // namespace sdro

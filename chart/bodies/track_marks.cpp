@@ -148,7 +148,8 @@ void ttrack_marks::mark(const tplanetenbahnsatz& p, std::size_t index) {
 }
 
 void draw_track_marks(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
-                      std::span<const ttrack_mark> marks, const tzeitort& z, std::vector<tpixel_rect>* touched) {
+                      std::span<const ttrack_mark> marks, const tzeitort& z, tlabel_spacing& labels,
+                      std::vector<tpixel_rect>* touched) {
   if (marks.empty()) return;
   tstate_guard guard(s);
   select_object_label_font(s, scene.k());
@@ -165,13 +166,14 @@ void draw_track_marks(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_l
       if (touched) touched->push_back({px->x - 1, px->y - 1, px->x + 1, px->y + 1});
     }
     if (m.labelled) {
-      const int x = px->x + kLabelDx;
+      const int x = px->x + kLabelDx;  // the baseline through the point
+      const tpixel_extent e = s.text_extent(m.label);
+      if (!labels.take({x, px->y - e.cy, x + e.cx, px->y + 2})) continue;
       s.text_out(x, px->y, m.label);
       if (touched) {
         // Left on the baseline; a line high above and below it, and a line
         // wide either side for overhanging slanted faces.
-        const int width = s.text_extent(m.label).cx;
-        touched->push_back({x - line, px->y - 2 * line, x + width + line, px->y + 2 * line});
+        touched->push_back({x - line, px->y - 2 * line, x + e.cx + line, px->y + 2 * line});
       }
     }
   }

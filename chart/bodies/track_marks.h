@@ -94,11 +94,12 @@ ttrack_mark_rules track_mark_rules(const tsky_scene& scene, const tzeitort& z, b
 
 /// drawTrackPoints: draws the marks (of points of `track`) on the scene's
 /// chart, each dot a 2 × 2 square in its colour, each label right of it in
-/// the label font. Places of another year's equinox are brought to the
-/// equinox of the chart's year. When `touched` is given, it receives boxes that hold every pixel
-/// the marks may have painted.
+/// the label font unless it would overlap a label `labels` holds (which
+/// then keeps it). Places of another year's equinox are brought to the
+/// equinox of the chart's year. When `touched` is given, it receives boxes
+/// that hold every pixel the marks may have painted.
 void draw_track_marks(Zeichenflaeche& s, const tsky_scene& scene, const ttrack_list& track,
-                      std::span<const ttrack_mark> marks, const tzeitort& z,
+                      std::span<const ttrack_mark> marks, const tzeitort& z, tlabel_spacing& labels,
                       std::vector<tpixel_rect>* touched = nullptr);
 
 }  // namespace sdro

@@ -44,7 +44,8 @@ void tbodies_component::initialise(tengine& engine) {
       track_layer_.draw(s, scene, track_, track_marks_, z);
     } else {
       track_layer_.reset();
-      draw_track_marks(s, scene, track_, track_marks_.marks(), z);
+      tlabel_spacing labels;
+      draw_track_marks(s, scene, track_, track_marks_.marks(), z, labels);
     }
   });
 }

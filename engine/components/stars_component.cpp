@@ -88,6 +88,7 @@ void tstars_component::compute_positions(tengine& engine) {
   r.boundaries = k.sternbildgrenzen;
   r.milky_way = k.milchstrasse;
   r.outlines = k.nebelumrisse;
+  r.progress = on_progress;
   catalogue_.SetPositionsChanged(true);
   catalogue_.RecomputePositions(r);
 }

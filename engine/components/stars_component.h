@@ -58,6 +58,9 @@ class tstars_component : public tcomponent {
   /// `grenzgroessesao` and the apparent places with `useaberrat`. The chart
   /// passes it to ReadZoneStars(zone_stars(), request, engine.zeitort(), draw).
   static tzone_request zone_request(const tengine& engine);
+  /// The progress gauge of the star recompute (0..100); it may repaint but
+  /// must not process events.
+  std::function<void(int)> on_progress;
   /// Shown once before the yearly refresh rewrites the data files (the
   /// start-up window shows refresh_notice_text()).
   std::function<void()> on_refresh_notice;

@@ -32,6 +32,18 @@ void set_horizontal(ttracked_place& p, const tzeitort& z) {
   p.azimuth = h.azimuth;
 }
 
+/// A star or deep-sky object at its place of date.
+ttracked_place fixed_place(std::string name, double ra, double dec, int magnitude_hundredths, const tzeitort& z) {
+  ttracked_place p;
+  p.name = std::move(name);
+  p.kind = ttracked_class::fixed;
+  p.ra = ra;
+  p.dec = dec;
+  set_horizontal(p, z);
+  p.text = fixed_tracking_text(magnitude_hundredths);
+  return p;
+}
+
 }  // namespace
 
 void ttracking_component::follow(tengine& engine, ttracked t) {
@@ -75,26 +87,16 @@ ttracked_place tracked_place(const tengine& engine, const ttracked& t) {
     }
     case ttracked::tkind::star: {
       const tstars* stars = tsky_chart_component::catalogue(engine);
-      const tsternrecord* s = stars ? entry_of(stars->stars(), t) : nullptr;
-      if (!s) break;
-      p.name = s->designation;
-      p.kind = ttracked_class::fixed;
-      p.ra = s->ra_apparent;
-      p.dec = s->dec_apparent;
-      set_horizontal(p, z);
-      p.text = fixed_tracking_text(s->magnitude);
+      if (const tsternrecord* s = stars ? entry_of(stars->stars(), t) : nullptr) {
+        p = fixed_place(s->designation, s->ra_apparent, s->dec_apparent, s->magnitude, z);
+      }
       break;
     }
     case ttracked::tkind::nebula: {
       const tstars* stars = tsky_chart_component::catalogue(engine);
-      const tnebelrecord* n = stars ? entry_of(stars->nebulae(), t) : nullptr;
-      if (!n) break;
-      p.name = deep_sky_tracking_name(n->designation);
-      p.kind = ttracked_class::fixed;
-      p.ra = n->ra_date;
-      p.dec = n->dec_date;
-      set_horizontal(p, z);
-      p.text = fixed_tracking_text(n->magnitude);
+      if (const tnebelrecord* n = stars ? entry_of(stars->nebulae(), t) : nullptr) {
+        p = fixed_place(deep_sky_tracking_name(n->designation), n->ra_date, n->dec_date, n->magnitude, z);
+      }
       break;
     }
   }

@@ -76,6 +76,26 @@ bool blit_at(const trecording_surface& s, tpixel_point corner) {
   return false;
 }
 
+// The chart's title, date and place are written once more at the end, on the
+// sky's colour: no star, label or body drawn before covers them.
+TEST_F(SkyDrawing, TitleDateAndPlaceStayOnTopOfEverything) {
+  for (const int kind : {200, 204, 206}) {
+    sky_->k().kartenart = kind;
+    sky_->k().beschriftungkarten = true;
+    sky_->draw();
+    const trecording_surface& s = record();
+    const auto texts = s.calls_of(tdraw_op::text);
+    ASSERT_GE(texts.size(), 3u) << kind;
+    const tsky_scene scene = sky_->chart().scene(sky_->engine());
+    const tdraw_call& place = *texts.back();
+    EXPECT_EQ(place.text, "Kassel") << kind;
+    EXPECT_EQ(place.state.background_mode, tbackground_mode::opaque) << kind;
+    EXPECT_EQ(place.state.background_colour, scene.background.sky) << kind;
+    const auto last_call = s.calls().back();
+    EXPECT_EQ(last_call.op, tdraw_op::text) << "nothing is drawn after the titles: " << kind;
+  }
+}
+
 TEST_F(SkyDrawing, LimitIsInclusive) {
   tsternrecord& a = star("Capella");
   tsternrecord& b = star("Rigel");

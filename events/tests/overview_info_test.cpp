@@ -70,12 +70,16 @@ TEST(TimePlaceInfo, EventChooserListsWhatHappensInOrder) {
   EXPECT_EQ(info.lines[3], "Winterzeit");
   EXPECT_EQ(info.moon_line.rfind("Zunehmender Mond, Phasenwinkel ca.", 0), 0u) << info.moon_line;
   EXPECT_EQ(info.moon_line.substr(info.moon_line.size() - 5), " Tage");
+  EXPECT_EQ(moon_age_label(), "Mondalter:");
+  EXPECT_EQ(info.moon_age.substr(info.moon_age.size() - 5), " Tage");
   EXPECT_NE(info.lines[1].find("  LMST: "), std::string::npos);
 
   LanguageScope en(english);
   const ttime_place_info polar = time_place_info(instant(18, 6, 2024, 12.0, 70.0, -20.0, 1), {},
                                                  kDefaultReferenceAltitudes, {true, {12, 3}, 500, 500, 1500, true, 900});
   EXPECT_EQ(polar.events.front().text, "Do no change Time");
+  EXPECT_EQ(moon_age_label(), "Age:");
+  EXPECT_EQ(polar.moon_age.substr(polar.moon_age.size() - 5), " Days");
   for (const tinfo_event& e : polar.events) EXPECT_NE(e.text, "Sunrise");
   EXPECT_EQ(polar.rows[1].rise, "visible");
   EXPECT_EQ(polar.counts, "Asteroids: 12   Comets: 3");
@@ -113,7 +117,8 @@ TEST(DailyOverview, RowsOfTheBodiesAndTheirCells) {
   EXPECT_GT(sun.altitude, -12.0);
   EXPECT_EQ(sun.cells[8].size(), 7u);  // "ddd,d°" (the degree sign is two bytes)
   const toverview_row& moon = o.rows[9];
-  EXPECT_EQ(moon.cells[10], "12,3");  // the Moon's age stands in the magnitude column
+  EXPECT_EQ(moon.cells[10], "");  // the Moon has no magnitude in the table …
+  EXPECT_EQ(o.moon_age, "12,3 Tage");  // … its age stands below it
   EXPECT_NE(moon.cells[11].find(" Ost"), std::string::npos);
   EXPECT_TRUE(o.rows[8].valid);
   const toverview far = daily_overview(instant(1, 1, 2300, 12.0), {}, kDefaultReferenceAltitudes, azimutNord, false, {});

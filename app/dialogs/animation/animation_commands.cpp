@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include "app/dialogs/animation/animation_window.h"
+#include "app/dialogs/animation/recent_track_files.h"
 #include "app/main_window.h"
 
 namespace sdro {
@@ -147,6 +148,11 @@ tanimation_window* add_animation_commands(TKyr5Main& w) {
   t.add_tool(bar, {{"Himmelsanblick in Echtzeit", "Sky in Real Time"}, {}, [aw] { aw->toggle_real_time(); },
                    [&e] { return e.flags().berechnungein && !e.flags().animationlaeuft; }, [&e] { return e.config().echtzeit; }},
              icon(ticon::real_time));
+
+  // --- the recently used track files at the end of "&Datei" ------------------------------------
+  auto* recent = new trecent_track_files(w, [&session](const std::string& name) { session.open_file(name); });
+  session.on_file_used = [recent](const std::string& name) { recent->add(name); };
+  aw->set_recent_files(recent);
 
   // --- the window -----------------------------------------------------------------------------
   w.caption_source = [&session] { return session.caption(); };

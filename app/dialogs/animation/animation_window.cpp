@@ -17,8 +17,6 @@
 namespace sdro {
 namespace {
 
-constexpr int kClockMs = 1000;
-
 QString t(std::string_view de, std::string_view en) { return qtext(tr(de, en)); }
 
 }  // namespace
@@ -39,9 +37,6 @@ tanimation_window::tanimation_window(TKyr5Main& window)
 
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { tick(); });
-  clock_ = new QTimer(this);
-  clock_->setInterval(kClockMs);
-  connect(clock_, &QTimer::timeout, this, [this] { window_.refresh_window_texts(); });
 
   stop_bar_ = new QToolBar(&window);
   stop_bar_->setObjectName(QStringLiteral("stop_bar"));
@@ -112,15 +107,11 @@ void tanimation_window::toggle_real_time() {
   tconfig_members& k = e.config();
   k.echtzeit = !k.echtzeit;
   clear_satellite_track(window_.engine());
-  window_.show_clock_panel(!k.echtzeit);
   if (k.echtzeit) {
-    clock_->start();
     e.set_from_clock();
     e.flags().positionenneu = true;
-  } else {
-    clock_->stop();
   }
-  window_.run_cycle();
+  window_.run_cycle();  // the window's clock panels follow the mode
 }
 
 void tanimation_window::show_settings() {

@@ -17,6 +17,7 @@ class QToolBar;
 namespace sdro {
 
 class TKyr5Main;
+class trecent_track_files;
 
 class tanimation_window final : public QObject, public tanimation_view, public ttrack_dialogs {
   Q_OBJECT
@@ -29,6 +30,9 @@ class tanimation_window final : public QObject, public tanimation_view, public t
   QAction* stop_action() const { return stop_; }
   QToolBar* stop_bar() const { return stop_bar_; }
   QTimer* timer() const { return timer_; }
+  /// The recently used track files of the menu "&Datei".
+  trecent_track_files* recent_files() const { return recent_; }
+  void set_recent_files(trecent_track_files* recent) { recent_ = recent; }
 
   // --- tanimation_view -------------------------------------------------------------
   void animation_started(bool backwards, int interval_ms) override;
@@ -58,10 +62,10 @@ class tanimation_window final : public QObject, public tanimation_view, public t
   ttrack_list own_track_;  ///< stands in when the engine draws no bodies
   ttrack_session session_;
   QTimer* timer_ = nullptr;
-  QTimer* clock_ = nullptr;  ///< the system-time display of the real-time mode
   QToolBar* stop_bar_ = nullptr;
   QAction* stop_ = nullptr;
   bool tool_bar_was_visible_ = true;
+  trecent_track_files* recent_ = nullptr;
 };
 
 /// Adds the commands, tool buttons and shortcuts of animation, real time,

@@ -9,13 +9,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/chart_view.h"
 #include "app/dialogs/chart/chart_dialogs.h"
 #include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/tool_icon.h"
 #include "astro/chart_kind.h"
 #include "cli/render_options.h"
 #include "engine/components/sky_chart_component.h"
@@ -442,6 +448,50 @@ void add_settings_commands(tcommand_table& t, const tshared& c) {
                          }});
 }
 
+/// The tool buttons of the star display and, next to them, the up-down
+/// control of the star symbols' size (hidden while the size is automatic):
+/// 1 very small … 4 large, `sterngroessevariation` −1 … −4.
+void add_star_tools(TKyr5Main& w, tcommand_table& t, const tshared& c) {
+  QToolBar* bar = w.tool_bar();
+  bar->addSeparator();
+  t.add_tool(bar, {{"Sterne als Bitmaps", "Stars as Bitmaps"}, {}, [c] {
+                     c->k().sternbitmaps = true;
+                     c->redraw();
+                   }, [c] { return !c->e().night_dimming(); }, [c] { return c->k().sternbitmaps && !c->e().night_dimming(); }},
+             symbol_icon("*"));
+  t.add_tool(bar, {{"Sterne als Ellipsen", "Sters as Circles"}, {}, [c] {
+                     c->k().sternbitmaps = false;
+                     c->redraw();
+                   }, {}, [c] { return !c->k().sternbitmaps || c->e().night_dimming(); }},
+             symbol_icon("o"));
+  t.add_tool(bar, {{"Größe automatisch", "Size automatically"}, {}, [c] {
+                     c->k().groesseautomatisch = !c->k().groesseautomatisch;
+                     c->redraw();
+                   }, {}, [c] { return c->k().groesseautomatisch; }},
+             symbol_icon("A"));
+  auto* size = new QSpinBox(bar);
+  size->setObjectName(QStringLiteral("star_size"));
+  size->setRange(1, 4);
+  size->setToolTip(qtext(sdro::tr("Größe der Sternsybole", "Size of the Star Symbols")));
+  QAction* holder = bar->addWidget(size);
+  const auto sync = [c, size, holder] {
+    const QSignalBlocker quiet(size);
+    size->setValue(std::clamp(-c->k().sterngroessevariation, 1, 4));
+    holder->setVisible(!c->k().groesseautomatisch);
+  };
+  QObject::connect(size, &QSpinBox::valueChanged, size, [c](int v) {
+    if (c->k().sterngroessevariation == -v) return;
+    c->k().sterngroessevariation = -v;
+    c->redraw();
+  });
+  tengine& e = w.engine();
+  e.on_bitmap = [previous = e.on_bitmap, sync] {
+    if (previous) previous();
+    sync();
+  };
+  sync();
+}
+
 /// Keys of the chart area that have no menu item.
 void add_chart_keys(TKyr5Main& w, const tshared& c) {
   const auto key = [&w](QKeySequence k, std::function<void()> run) {
@@ -473,6 +523,7 @@ void add_chart_commands(TKyr5Main& w) {
   add_display_commands(t, c);
   add_settings_commands(t, c);
   add_chart_keys(w, c);
+  add_star_tools(w, t, c);
   tengine& e = w.engine();
   e.on_bitmap = [previous = e.on_bitmap, c] {
     if (previous) previous();

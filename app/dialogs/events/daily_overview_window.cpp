@@ -15,6 +15,7 @@
 #include "app/qt_text.h"
 #include "astro/bodies.h"
 #include "astro/language.h"
+#include "events/moon_phases.h"
 
 namespace sdro {
 namespace {
@@ -97,12 +98,14 @@ TTagesuebers::TTagesuebers(tengine& engine, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   small_bodies_ = new QLabel;
+  moon_age_ = new QLabel;
   diagram_ = new taltitude_diagram;
   close_ = new QPushButton;
   close_->setShortcut(QKeySequence(Qt::Key_F3));
   connect(close_, &QPushButton::clicked, this, &QWidget::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
+  layout->addWidget(moon_age_);
   layout->addWidget(small_bodies_);
   layout->addWidget(diagram_);
   layout->addWidget(close_, 0, Qt::AlignRight);
@@ -122,6 +125,7 @@ void TTagesuebers::refill() {
                              small_body_counts(engine_));
   retranslate();
   small_bodies_->setText(qtext(overview_.small_bodies));
+  moon_age_->setText(qtext(moon_age_label() + " " + overview_.moon_age));
   for (int r = 0; r < kOverviewBodies; ++r) {
     for (int c = 0; c < kOverviewColumns; ++c) {
       auto* item = new QTableWidgetItem(qtext(overview_.rows[r].cells[c]));

@@ -48,12 +48,14 @@ class TTagesuebers : public QWidget {
   QTableWidget* table() { return table_; }
   taltitude_diagram* diagram() { return diagram_; }
   QLabel* small_bodies() { return small_bodies_; }
+  QLabel* moon_age() { return moon_age_; }
 
  private:
   tengine& engine_;
   toverview overview_;
   QTableWidget* table_ = nullptr;
   QLabel* small_bodies_ = nullptr;  ///< the asteroids and comets
+  QLabel* moon_age_ = nullptr;      ///< "Mondalter: 12,3 Tage"
   taltitude_diagram* diagram_ = nullptr;
   QPushButton* close_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "app/dialogs/places/places_commands.h"
 #include "engine/component.h"
 #include "app/main_window.h"
+#include "app/tool_icon.h"
 #include "events/time_place_info.h"
 #include "engine/components/small_bodies_component.h"
 
@@ -87,6 +88,10 @@ void add_events_commands(TKyr5Main& w) {
                       },
                       {},
                       [overview] { return overview->isVisible(); }});
+  t.add_tool(w.tool_bar(), {{"Information zu Zeit u. Ort", "Information to Time and Location"}, {},
+                            [&w] { show_time_place_info(w, false); }},
+             symbol_icon("i"));
+  t.add_popup({{"Info &Zeit und Ort", "Info Time and Location"}, {}, [&w] { show_time_place_info(w, false); }});
   t.add(tmenu::zeit_und_ort, {{"A&uf Ereignis setzen...", "&Set Time on Event..."},
                               {},
                               [&w] { show_time_place_info(w, true); },

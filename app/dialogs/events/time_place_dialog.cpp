@@ -11,6 +11,7 @@
 
 #include "app/qt_text.h"
 #include "astro/language.h"
+#include "events/moon_phases.h"
 
 namespace sdro {
 namespace {
@@ -46,6 +47,9 @@ QGridLayout* sun_and_moon(const ttime_place_info& info) {
     g->addWidget(label(r.culmination, right), row, 4);
     ++row;
   }
+  g->addWidget(label(moon_age_label()), row, 0);
+  g->addWidget(label(info.moon_age, right), row, 1);
+  ++row;
   g->addWidget(label(info.moon_line), row, 0, 1, 5);
   return g;
 }

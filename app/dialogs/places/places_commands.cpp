@@ -142,6 +142,9 @@ void add_places_commands(TKyr5Main& w) {
     if (date && date->isEnabled()) date->trigger();
   });
 
+  t.add_popup({{"Datum und Ort eingeben...", "Date and Location..."}, {},
+               [&w] { w.commands().action("&Datum und Ort eingeben...")->trigger(); }, idle_not_real_time});
+
   QToolBar* bar = w.tool_bar();
   t.add_tool(bar, {{"Ort wählen", "Select geographic Location"}, {},
                    [&w] { w.commands().action("&Ort wählen...")->trigger(); }, idle},

@@ -150,3 +150,21 @@ TEST(TrackLabel, PiecesByTheOptions) {
 
 }  // namespace
 }  // namespace sdro
+
+namespace sdro {
+namespace {
+
+// Track labels that would overlap a label already written are left out;
+// labels that merely touch, or stand apart, are all written.
+TEST(TrackLabels, LabelsThatWouldOverlapAreLeftOut) {
+  tlabel_spacing spacing;
+  EXPECT_TRUE(spacing.take({100, 90, 160, 102}));
+  EXPECT_FALSE(spacing.take({101, 91, 161, 103})) << "the next point of a slow body: almost the same place";
+  EXPECT_FALSE(spacing.take({130, 95, 190, 107})) << "half over the first";
+  EXPECT_TRUE(spacing.take({160, 90, 220, 102})) << "touching on the right";
+  EXPECT_TRUE(spacing.take({100, 102, 160, 114})) << "touching below";
+  EXPECT_TRUE(spacing.take({400, 300, 460, 312}));
+}
+
+}  // namespace
+}  // namespace sdro

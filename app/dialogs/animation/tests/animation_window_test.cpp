@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <fstream>
 
 #include "app/dialogs/animation/animation_window.h"
+#include "app/dialogs/animation/recent_track_files.h"
 #include "app/dialogs/animation/timer_form.h"
 #include "app/dialogs/animation/track_options_dialog.h"
 #include "engine/components/stars_component.h"
@@ -145,6 +147,52 @@ TEST_F(AnimationWindow, TrackFileNamesTheCaptionAndTheStartCommand) {
   EXPECT_TRUE(question.contains(QStringLiteral("wurde verändert")));
   EXPECT_EQ(w_->windowTitle(), QStringLiteral("Sidaro 3.0"));
   EXPECT_EQ(command("&Animation ein")->text(), QStringLiteral("&Animation ein"));
+}
+
+// Opened and saved track files enter the recently used files at the end of
+// "&Datei", newest first; an item opens its file; the settings file keeps them.
+TEST_F(AnimationWindow, OpenedTrackFilesEnterTheRecentlyUsedList) {
+  const std::string a = (dir / "a.orb").string(), b = (dir / "b.orb").string();
+  for (const std::string& f : {a, b}) std::ofstream(f) << "10.0;20.0;Mars;2024;2460000.5\n";
+  ASSERT_TRUE(aw_->session().open_file(a));
+  ASSERT_TRUE(aw_->session().open_file(b));
+  const auto items = [this] {
+    w_->commands().menu(tmenu::datei)->aboutToShow();
+    QStringList texts;
+    for (QAction* x : aw_->recent_files()->items()) {
+      if (!x->isSeparator()) texts << x->text();
+    }
+    return texts;
+  };
+  EXPECT_EQ(items(), (QStringList{QString::fromStdString("&1 " + b), QString::fromStdString("&2 " + a)}));
+  QList<QAction*> all = w_->commands().menu(tmenu::datei)->actions();
+  EXPECT_EQ(all.back()->text(), QString::fromStdString("&2 " + a)) << "after the menu's own items";
+  aw_->recent_files()->items().back()->trigger();  // opens a.orb again: it moves to the top
+  EXPECT_EQ(aw_->session().name(), a);
+  EXPECT_EQ(items(), (QStringList{QString::fromStdString("&1 " + a), QString::fromStdString("&2 " + b)}));
+  EXPECT_EQ(w_->engine().ini().read_string("Files", "History0", ""), a);
+  EXPECT_EQ(w_->engine().ini().read_string("Files", "History1", ""), b);
+}
+
+// A configuration that switches the real-time mode brings the clock panels
+// along, as the command does.
+TEST_F(AnimationWindow, AConfigurationThatSwitchesRealTimeSwitchesTheClockPanels) {
+  tengine& e = w_->engine();
+  EXPECT_FALSE(w_->clock_panel().isHidden());
+  e.config().echtzeit = true;
+  const std::filesystem::path kcf = dir / "realtime.kcf";
+  ASSERT_TRUE(e.save_configuration(kcf));
+  e.config().echtzeit = false;
+  w_->run_cycle();
+  EXPECT_FALSE(w_->clock_panel().isHidden());
+  ASSERT_TRUE(e.load_configuration(kcf));
+  EXPECT_TRUE(e.config().echtzeit);
+  EXPECT_TRUE(w_->clock_panel().isHidden());
+  w_->refresh_window_texts();  // what the clock of the real-time mode does every second
+  EXPECT_FALSE(w_->progress_panel().text().isEmpty()) << "the system time instead";
+  trigger("&Echtzeit");
+  EXPECT_FALSE(e.config().echtzeit);
+  EXPECT_FALSE(w_->clock_panel().isHidden());
 }
 
 TEST_F(AnimationWindow, ClosingAsksAboutUnsavedPoints) {

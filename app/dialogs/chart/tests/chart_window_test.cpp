@@ -261,6 +261,26 @@ TEST_F(ChartWindow, CentringCommandsShowTheTargetInTheMiddle) {
   w.close();
 }
 
+// After "&Fenstergröße" the chart follows the window's new size (maximising);
+// another diameter command ends that.
+TEST_F(ChartWindow, AChartFittedToTheWindowFollowsItsSize) {
+  auto w = window();
+  w->showNormal();
+  w->resize(700, 560);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  w->commands().action("&Fenstergröße")->trigger();
+  EXPECT_EQ(w->engine().config().kartengroesse, w->chart_scroll().width() - 16);
+  w->resize(600, 500);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  EXPECT_EQ(w->engine().config().kartengroesse, w->chart_scroll().width() - 16);
+  w->commands().action("&Kleiner")->trigger();
+  const int smaller = w->engine().config().kartengroesse;
+  w->resize(680, 540);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  EXPECT_EQ(w->engine().config().kartengroesse, smaller) << "no longer fitted";
+  w->close();
+}
+
 // Every dialog in both languages with its caption; with SDRO_CHART_PNG set,
 // the main window and each dialog are kept as PNG files for looking at them.
 TEST_F(ChartWindow, DialogsInBothLanguages) {

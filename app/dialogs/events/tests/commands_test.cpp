@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
 
 #include <fstream>
 
@@ -57,6 +62,30 @@ TEST_F(CommandsTest, MenusHoldTheCommandsWithTheirShortcuts) {
   EXPECT_DOUBLE_EQ(w.engine().zeitort().latitude, -33.87);
   EXPECT_DOUBLE_EQ(w.engine().zeitort().longitude, -151.21);
   EXPECT_EQ(w.engine().zeitort().zone, 10);
+
+  // The chart's popup menu and a tool button open the information in full mode.
+  w.toggle_language();
+  QAction* info = nullptr;
+  for (QAction* a : w.commands().popup()->actions()) {
+    if (a->text() == "Info &Zeit und Ort") info = a;
+  }
+  ASSERT_TRUE(info);
+  QAction* tool = nullptr;
+  for (QAction* a : w.tool_bar()->actions()) {
+    if (a->text() == "Information zu Zeit u. Ort") tool = a;
+  }
+  ASSERT_TRUE(tool);
+  for (QAction* a : {info, tool}) {
+    QString title;
+    QTimer::singleShot(50, [&title] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        title = d->windowTitle();
+        d->reject();
+      }
+    });
+    a->trigger();
+    EXPECT_EQ(title, "Informationen über Einstellungen, Ort, und Zeit");
+  }
 
   // F3 shows the overview and hides it again.
   QAction* f3 = w.commands().action("Tagesübersicht Planeten");
