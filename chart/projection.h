@@ -92,9 +92,6 @@ class tprojection {
   static tprojection south(const tviewport& vp, int polkartengrenze);
   static tprojection overview(const tviewport& vp, int uebersichtzentrum);
 
-  /// Equal projections put every place on the same pixel.
-  bool operator==(const tprojection&) const = default;
-
   tsky_chart kind() const { return kind_; }
   const tviewport& viewport() const { return vp_; }
   bool circular() const { return kind_ != tsky_chart::overview; }
