@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/text_format.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +182,12 @@ std::string format_readable(double x) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", x);
   return buf;
+}
+
+void append_fixed(std::string& out, double x, int d) {
+  char buf[352];  // the longest double in fixed form, 17 decimals and a sign
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, std::clamp(d, 0, 17));
+  if (r.ec == std::errc{}) out.append(buf, r.ptr);
 }
 
 std::string point_to_comma(std::string_view text) {

@@ -60,6 +60,10 @@ std::string format_date(int day, int month, int year);
 std::string format_fixed(int w, int d, double x);
 /// Fixed-point text with d decimals, leading blanks removed.
 std::string format_fixed_trimmed(int d, double x);
+/// Appends x with d decimals (0..17), as printf's "%.*f" writes it (correctly
+/// rounded; "nan", "inf" and negative zero alike), without printf's cost:
+/// for tables of many thousand numbers.
+void append_fixed(std::string& out, double x, int d);
 /// A number as a message shows it: at most 9 significant digits, an exponent
 /// for the very large and the very small (1e+300, 1e-09), no negative zero,
 /// "NaN" and "Inf" for the values that are none.

@@ -108,13 +108,22 @@ tephemeris_cache::tsegment tephemeris_cache::fit(int slot, long index) const {
   }
   s.coordinates = velocity ? 6 : 3;
   s.c.assign(static_cast<std::size_t>(s.coordinates * n), 0.0);
-  for (int k = 0; k < n; ++k) {
-    for (int j = 0; j < n; ++j) {
-      const double c = std::cos(k * theta[j]);
-      for (int i = 0; i < s.coordinates; ++i) s.c[i * n + k] += f[j][i] * c;
+  // c_k = 2/n Σ_j f(x_j) T_k(x_j), with T_k(x_j) = cos(k θ_j) by the
+  // polynomials' recurrence rather than n² cosines.
+  for (int j = 0; j < n; ++j) {
+    const double x = std::cos(theta[j]);
+    double t_before = 1.0, t_k = 1.0;
+    for (int k = 0; k < n; ++k) {
+      if (k == 1) t_k = x;
+      if (k >= 2) {
+        const double t_next = 2.0 * x * t_k - t_before;
+        t_before = t_k;
+        t_k = t_next;
+      }
+      for (int i = 0; i < s.coordinates; ++i) s.c[i * n + k] += f[j][i] * t_k;
     }
-    for (int i = 0; i < s.coordinates; ++i) s.c[i * n + k] *= 2.0 / n;
   }
+  for (double& c : s.c) c *= 2.0 / n;
   return s;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "astro/angles.h"
 #include "astro/bodies.h"
@@ -13,6 +14,7 @@
 #include "astro/obliquity.h"
 #include "astro/refraction.h"
 #include "astro/sidereal.h"
+#include "astro/text_format.h"
 #include "astro/topocentric.h"
 #include "ephem/body_positions.h"
 #include "ephem/ephemeris_cache.h"
@@ -122,24 +124,30 @@ std::string ephemeris_csv_header(bool with_place) {
 }
 
 std::string ephemeris_csv_line(const tephemerisrow& r) {
-  char buf[512];
-  std::string au, km;
-  if (r.has_distance) {
-    std::snprintf(buf, sizeof buf, "%.10f", r.distance_au);
-    au = buf;
+  // Tables of many thousand rows: the numbers go through append_fixed,
+  // which writes what "%.Nf" would, at a fraction of printf's cost.
+  std::string s = iso_from_jd(r.jd_ut);
+  s += ',';
+  append_fixed(s, r.jd_ut, 8);
+  s += ',';
+  s += iso_from_jd(r.jd_tt);
+  for (const auto& [value, decimals] : {std::pair{r.jd_tt, 8}, {r.ra, 7}, {r.dec, 7}}) {
+    s += ',';
+    append_fixed(s, value, decimals);
   }
-  if (r.has_distance && r.body == mond) {
-    std::snprintf(buf, sizeof buf, "%.3f", r.distance_km);
-    km = buf;
+  s += ',';
+  if (r.has_distance) append_fixed(s, r.distance_au, 10);
+  s += ',';
+  if (r.has_distance && r.body == mond) append_fixed(s, r.distance_km, 3);
+  for (const auto& [value, decimals] : {std::pair{r.lon, 7}, {r.lat, 7}}) {
+    s += ',';
+    append_fixed(s, value, decimals);
   }
-  std::snprintf(buf, sizeof buf, "%s,%.8f,%s,%.8f,%.7f,%.7f,%s,%s,%.7f,%.7f",
-                iso_from_jd(r.jd_ut).c_str(), r.jd_ut, iso_from_jd(r.jd_tt).c_str(), r.jd_tt, r.ra,
-                r.dec, au.c_str(), km.c_str(), r.lon, r.lat);
-  std::string s = buf;
   if (r.has_place) {
-    std::snprintf(buf, sizeof buf, ",%.7f,%.7f,%.7f,%.7f,%.7f", r.ra_topo, r.dec_topo, r.altitude,
-                  r.altitude_refracted, r.azimuth_north);
-    s += buf;
+    for (double v : {r.ra_topo, r.dec_topo, r.altitude, r.altitude_refracted, r.azimuth_north}) {
+      s += ',';
+      append_fixed(s, v, 7);
+    }
   }
   return s;
 }

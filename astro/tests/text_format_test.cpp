@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <string>
 
@@ -105,6 +106,23 @@ TEST(TextFormat, DatesAndFixedNumbers) {
   EXPECT_EQ(format_fixed_trimmed(2, -0.456), "-0.46");
   EXPECT_EQ(point_to_comma("1.5.2"), "1,5.2");
   EXPECT_EQ(comma_to_point("1,5,2"), "1.5,2");
+}
+
+// The tables' fast fixed-point writer against printf itself: halves that
+// round to even in binary, carries into a new digit, negative zero, the
+// values that are none, and the widest doubles.
+TEST(TextFormat, AppendedFixedNumbersReadAsPrintfWritesThem) {
+  const double values[] = {0.0,      -0.0,         0.125,        2.5,       1.0000000005, 359.99999999996,
+                           -1e-9,    2459516.5008, 6.02214076e23, -1.7e308, 5e-324,       123.456789012345678,
+                           NAN,      -NAN,         INFINITY,     -INFINITY};
+  for (double x : values)
+    for (int d : {0, 3, 7, 8, 10, 17}) {
+      char buf[400];
+      std::snprintf(buf, sizeof buf, "%.*f", d, x);
+      std::string s = "a,";
+      append_fixed(s, x, d);
+      EXPECT_EQ(s, std::string("a,") + buf) << x << " with " << d << " decimals";
+    }
 }
 
 TEST(TextFormat, ReadableNumbersForMessages) {
