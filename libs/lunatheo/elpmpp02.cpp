@@ -24,6 +24,7 @@ double quartic(const double (&c)[5], double T) {
 }
 
 std::size_t kept_terms(const ElpSeries& s, double min_amplitude) {
+  if (!(min_amplitude > 0.0)) return s.count;  // the complete series: no search
   const ElpTerm* end = s.terms + s.count;
   const ElpTerm* last = std::partition_point(
       s.terms, end, [min_amplitude](const ElpTerm& t) { return std::abs(t.amplitude) >= min_amplitude; });

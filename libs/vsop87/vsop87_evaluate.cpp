@@ -83,6 +83,7 @@ Sum sum_coordinate(const Coordinate& c, const std::vector<SeriesColumns>& column
 }  // namespace
 
 std::size_t kept_terms(const Series& series, double min_amplitude) {
+  if (!(min_amplitude > 0.0)) return series.count;  // the complete series: no search
   const Term* end = series.terms + series.count;
   const Term* last = std::partition_point(series.terms, end, [min_amplitude](const Term& t) {
     return std::abs(t.amplitude) >= min_amplitude;
