@@ -5,6 +5,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "astro/chart_kind.h"
 #include "engine/animation/animation_steps.h"
 #include "engine/animation/animator.h"
@@ -117,18 +119,12 @@ void BM_AnimationStepsWithTenTracks(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationStepsWithTenTracks)->Unit(benchmark::kMillisecond)->Iterations(900);
 
-// A whole recording of the ten bodies' tracks, as "--record STEPS,0.001"
-// makes it: STEPS animation steps from a fresh track, then the one chart
-// with every point. Argument 2 is 1 when every step draws the chart (the
-// window, and every recording before the headless one drew), 0 when the
-// steps only recompute. The counter steps_per_s is the recording's rate: it
-// falls with STEPS when each step draws all points recorded so far, and
-// stays when a step costs the same at any length.
-void BM_RecordTenTracks(benchmark::State& state) {
-  if (!ready(state)) return;
-  const int steps = static_cast<int>(state.range(0));
-  const bool draw = state.range(1) != 0;
-  horizon_chart();
+// Records STEPS animation steps of 0.001 day from a fresh track with the ten
+// bodies, on the chart already chosen; `draw_each_step` as the animator's.
+// The counter steps_per_s is the recording's rate: it falls with STEPS when
+// each step draws all points recorded so far, and stays when a step costs
+// the same at any length.
+void record_ten_tracks(benchmark::State& state, int steps, std::optional<bool> draw_each_step) {
   tengine& e = sky().engine();
   for (auto _ : state) {
     state.PauseTiming();
@@ -145,7 +141,7 @@ void BM_RecordTenTracks(benchmark::State& state) {
     e.set_track_file_open(true);
     state.ResumeTiming();
     tanimator animator(e);
-    animator.draw_each_step = draw;
+    if (draw_each_step) animator.draw_each_step = *draw_each_step;
     animator.start(false);
     while (animator.tick()) {
     }
@@ -155,6 +151,16 @@ void BM_RecordTenTracks(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   e.set_track_file_open(false);
   sky().bodies().track().clear();
+}
+
+// A whole recording of the ten bodies' tracks, as "--record STEPS,0.001"
+// makes it: STEPS animation steps, then the one chart with every point.
+// Argument 2 is 1 when every step draws the chart (the window, and every
+// recording before the headless one drew), 0 when the steps only recompute.
+void BM_RecordTenTracks(benchmark::State& state) {
+  if (!ready(state)) return;
+  horizon_chart();
+  record_ten_tracks(state, static_cast<int>(state.range(0)), state.range(1) != 0);
 }
 BENCHMARK(BM_RecordTenTracks)
     ->Unit(benchmark::kSecond)
@@ -168,42 +174,17 @@ BENCHMARK(BM_RecordTenTracks)
     ->Args({8000, 0})
     ->Args({30000, 0});
 
-// The window's recording: every step draws the chart with the track so far,
-// at 0.001-day steps with the ten bodies recorded. Argument 2 is the chart:
-// 0 the northern sky (its projection stays from step to step), 1 the horizon
+// The window's recording: every step draws the chart with the track so far
+// (the animator as the window runs it). Argument 2 is the chart: 0 the
+// northern sky (its projection stays from step to step), 1 the horizon
 // chart (it turns with time, so every point is projected again at each
 // step). steps_per_s stays level with STEPS when a step's cost does not
 // grow with the track.
 void BM_WindowRecording(benchmark::State& state) {
   if (!ready(state)) return;
-  const int steps = static_cast<int>(state.range(0));
   horizon_chart();
-  tengine& e = sky().engine();
-  if (state.range(1) == 0) e.config().kartenart = ka_nordhimmel;
-  for (auto _ : state) {
-    state.PauseTiming();
-    sky().bodies().track().clear();
-    sky().set_utc(2024, 1, 15, 20.0);
-    e.config().animation = tanimation{};
-    e.config().animation.tage = 0;
-    e.config().animation.sternzeit = false;
-    e.config().animation.zeitschritt = hours_to_packed(0.024);
-    e.config().animation.schritte = steps;
-    e.config().animation.automatisch_beenden = true;
-    e.config().animation.zurueck = true;
-    e.config().bahndatei.objekte.fill(true);
-    e.set_track_file_open(true);
-    state.ResumeTiming();
-    tanimator animator(e);
-    animator.start(false);
-    while (animator.tick()) {
-    }
-    benchmark::DoNotOptimize(sky().bodies().track().count());
-  }
-  state.counters["steps_per_s"] =
-      benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  e.set_track_file_open(false);
-  sky().bodies().track().clear();
+  if (state.range(1) == 0) sky().engine().config().kartenart = ka_nordhimmel;
+  record_ten_tracks(state, static_cast<int>(state.range(0)), std::nullopt);
 }
 BENCHMARK(BM_WindowRecording)
     ->Unit(benchmark::kSecond)
