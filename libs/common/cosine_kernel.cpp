@@ -89,6 +89,12 @@ inline double half_turn_sin(double y) {
   return y + y * z * (kH1 + z * (kH2 + z * (kH3 + z * (kH4 + z * (kH5 + z * (kH6 + z * (kH7 + z * (kH8 + z * (kH9 + z * kH10)))))))));
 }
 
+// sin y for |y| <= pi/2 to 5.7e-8 (degree 11), for the small terms.
+inline double half_turn_sin_short(double y) {
+  const double z = y * y;
+  return y + y * z * (kH1 + z * (kH2 + z * (kH3 + z * (kH4 + z * kH5))));
+}
+
 // (-1)^h v, where shifted = h + kRoundingShift holds the integer h in the
 // low bits of its significand: h's lowest bit becomes v's sign bit.
 inline double with_sign_of_parity(double v, double shifted) {
@@ -106,11 +112,57 @@ inline double sin_by_half_turns(double x) {
   return with_sign_of_parity(half_turn_sin(y), shifted);
 }
 
+inline double sin_by_half_turns_short(double x) {
+  const double shifted = x * kOneOverPi + kRoundingShift;
+  const double h = shifted - kRoundingShift;
+  const double y = ((x - h * kPi1) - h * kPi2) - h * kPi3;
+  return with_sign_of_parity(half_turn_sin_short(y), shifted);
+}
+
 inline double cos_by_half_turns(double x) {
   const double shifted = (x * kOneOverPi + 0.5) + kRoundingShift;
   const double m = (shifted - kRoundingShift) - 0.5;
   const double y = ((x - m * kPi1) - m * kPi2) - m * kPi3;
   return with_sign_of_parity(half_turn_sin(y), shifted);
+}
+
+inline double cos_by_half_turns_short(double x) {
+  const double shifted = (x * kOneOverPi + 0.5) + kRoundingShift;
+  const double m = (shifted - kRoundingShift) - 0.5;
+  const double y = ((x - m * kPi1) - m * kPi2) - m * kPi3;
+  return with_sign_of_parity(half_turn_sin_short(y), shifted);
+}
+
+// The lunar series' sum with the sine `Sin`, in four lanes (the vector
+// unit's width), then the lanes and the rest in a fixed order.
+template <double (*Sin)(double)>
+inline double sine_lanes(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
+                         const double* p4, std::size_t n, double T) {
+  double sum[kLanes] = {};
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes)
+    for (std::size_t j = 0; j < kLanes; ++j) {
+      const std::size_t k = i + j;
+      sum[j] += a[k] * Sin(p0[k] + T * (p1[k] + T * (p2[k] + T * (p3[k] + T * p4[k]))));
+    }
+  double rest = 0.0;
+  for (; i < n; ++i) rest += a[i] * Sin(p0[i] + T * (p1[i] + T * (p2[i] + T * (p3[i] + T * p4[i]))));
+  return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + rest;
+}
+
+// The planetary series' sum with the cosine `Cos`, in lanes as above.
+template <double (*Cos)(double)>
+inline double cosine_lanes(const double* a, const double* b, const double* c, std::size_t n, double tau) {
+  double sum[kLanes] = {};
+  std::size_t i = 0;
+  for (; i + kLanes <= n; i += kLanes)
+    for (std::size_t j = 0; j < kLanes; ++j) {
+      const std::size_t k = i + j;
+      sum[j] += a[k] * Cos(b[k] + c[k] * tau);
+    }
+  double rest = 0.0;
+  for (; i < n; ++i) rest += a[i] * Cos(b[i] + c[i] * tau);
+  return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + rest;
 }
 
 }  // namespace
@@ -133,30 +185,23 @@ void cosines_sines(const double* x, double* c, double* s, std::size_t n) {
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
                    const double* p4, std::size_t n, double T) {
-  double sum[kLanes] = {};
-  std::size_t i = 0;
-  for (; i + kLanes <= n; i += kLanes)
-    for (std::size_t j = 0; j < kLanes; ++j) {
-      const std::size_t k = i + j;
-      sum[j] += a[k] * sin_by_half_turns(p0[k] + T * (p1[k] + T * (p2[k] + T * (p3[k] + T * p4[k]))));
-    }
-  double rest = 0.0;
-  for (; i < n; ++i) rest += a[i] * sin_by_half_turns(p0[i] + T * (p1[i] + T * (p2[i] + T * (p3[i] + T * p4[i]))));
-  return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + rest;
+  return sine_lanes<sin_by_half_turns>(a, p0, p1, p2, p3, p4, n, T);
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+double small_sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
+                         const double* p4, std::size_t n, double T) {
+  return sine_lanes<sin_by_half_turns_short>(a, p0, p1, p2, p3, p4, n, T);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau) {
-  double sum[kLanes] = {};
-  std::size_t i = 0;
-  for (; i + kLanes <= n; i += kLanes)
-    for (std::size_t j = 0; j < kLanes; ++j) {
-      const std::size_t k = i + j;
-      sum[j] += a[k] * cos_by_half_turns(b[k] + c[k] * tau);
-    }
-  double rest = 0.0;
-  for (; i < n; ++i) rest += a[i] * cos_by_half_turns(b[i] + c[i] * tau);
-  return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + rest;
+  return cosine_lanes<cos_by_half_turns>(a, b, c, n, tau);
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+double small_cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau) {
+  return cosine_lanes<cos_by_half_turns_short>(a, b, c, n, tau);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))

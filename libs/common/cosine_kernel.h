@@ -34,9 +34,20 @@ void cosines_sines(const double* x, double* c, double* s, std::size_t n);
 double sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
                    const double* p4, std::size_t n, double T);
 
+/// sine_series for the small terms of a series: each sine good to 5.7e-8
+/// (a polynomial of degree 11 instead of 21), so a term below
+/// kSmallTerm of the unit the series must keep to 1e-9 errs by less than
+/// 6e-16 of that unit, and 10^5 of them by less than 1e-10.
+double small_sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
+                         const double* p4, std::size_t n, double T);
+inline constexpr double kSmallTerm = 1e-8;
+
 /// The sum over i < n of a[i] cos(b[i] + c[i] tau): one series of the
 /// planetary theories, its terms column by column.
 double cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau);
+
+/// cosine_series for the small terms of a series, as small_sine_series.
+double small_cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau);
 
 /// The sum of cosine_series and its derivative in tau,
 /// -sum a[i] c[i] sin(b[i] + c[i] tau).

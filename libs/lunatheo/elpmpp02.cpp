@@ -70,15 +70,21 @@ const ElpCoordinateColumns& columns(const ElpCoordinate& c) {
   return &c == &moon.longitude ? longitude : &c == &moon.latitude ? latitude : distance;
 }
 
-// sum_k T^k sum_i A_i sin(phi_i(T)), in the unit of the amplitudes.
-double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude) {
+// sum_k T^k sum_i A_i sin(phi_i(T)), in the unit of the amplitudes. The
+// terms below `small` (for the T^0 series; scaled down by |T|^k for the
+// others) take the kernel's short sine.
+double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude, double small) {
   const ElpCoordinateColumns& cols = columns(c);
   double total = 0.0;
   for (std::size_t k = c.count; k-- > 0;) {
     const ElpColumns& s = cols.powers[k];
     const std::size_t n = kept_terms(c.powers[k], min_amplitude);
+    const double scale = std::max(1.0, std::pow(std::abs(T), static_cast<double>(k)));
+    const std::size_t m = std::min(n, kept_terms(c.powers[k], small / scale));
     const double sum = theory::sine_series(s.amplitude.data(), s.p0.data(), s.p1.data(), s.p2.data(), s.p3.data(),
-                                           s.p4.data(), n, T);
+                                           s.p4.data(), m, T) +
+                       theory::small_sine_series(s.amplitude.data() + m, s.p0.data() + m, s.p1.data() + m,
+                                                 s.p2.data() + m, s.p3.data() + m, s.p4.data() + m, n - m, T);
     total = total * T + sum;
   }
   return total;
@@ -88,9 +94,13 @@ double sum_coordinate(const ElpCoordinate& c, double T, double min_amplitude) {
 
 MoonSpherical moon_of_date(double T, double min_angle, double min_distance) {
   const double min_arcsec = min_angle * arcseconds_per_radian;
-  const double v = quartic(moon.mean_longitude, T) + sum_coordinate(moon.longitude, T, min_arcsec) / arcseconds_per_radian;
-  const double u = sum_coordinate(moon.latitude, T, min_arcsec) / arcseconds_per_radian;
-  const double r = sum_coordinate(moon.distance, T, min_distance);
+  // Small terms: below 1e-8 rad in the angles, 1e-8 of the mean distance.
+  const double small_arcsec = theory::kSmallTerm * arcseconds_per_radian;
+  const double small_km = theory::kSmallTerm * mean_distance_km;
+  const double v = quartic(moon.mean_longitude, T) +
+                   sum_coordinate(moon.longitude, T, min_arcsec, small_arcsec) / arcseconds_per_radian;
+  const double u = sum_coordinate(moon.latitude, T, min_arcsec, small_arcsec) / arcseconds_per_radian;
+  const double r = sum_coordinate(moon.distance, T, min_distance, small_km);
   return {v, u, r};
 }
 

@@ -59,11 +59,16 @@ const BodyColumns& columns(const Body& b, BodyColumns& scratch) {
   return scratch;
 }
 
-// Sum of A cos(B + C tau) over the first n terms, and its derivative in tau.
-Sum sum_series(const SeriesColumns& c, std::size_t n, double tau, bool with_rate) {
+// Sum of A cos(B + C tau) over the first n terms, and its derivative in tau;
+// the terms from m on are small enough for the kernel's short cosine.
+Sum sum_series(const SeriesColumns& c, std::size_t n, std::size_t m, double tau, bool with_rate) {
   if (with_rate)
     return theory::cosine_series_with_rate(c.amplitude.data(), c.phase.data(), c.frequency.data(), n, tau);
-  return {theory::cosine_series(c.amplitude.data(), c.phase.data(), c.frequency.data(), n, tau), 0.0};
+  m = std::min(m, n);
+  return {theory::cosine_series(c.amplitude.data(), c.phase.data(), c.frequency.data(), m, tau) +
+              theory::small_cosine_series(c.amplitude.data() + m, c.phase.data() + m, c.frequency.data() + m, n - m,
+                                          tau),
+          0.0};
 }
 
 // sum_k tau^k S_k(tau) by Horner's rule; the derivative follows the same
@@ -72,7 +77,10 @@ Sum sum_coordinate(const Coordinate& c, const std::vector<SeriesColumns>& column
                    bool with_rate) {
   Sum total{0.0, 0.0};
   for (std::size_t k = c.count; k-- > 0;) {
-    const Sum s = sum_series(columns[k], kept_terms(c.powers[k], min_amplitude), tau, with_rate);
+    // Small terms: below 1e-8 rad or AU, scaled down by |tau|^k.
+    const double scale = std::max(1.0, std::pow(std::abs(tau), static_cast<double>(k)));
+    const std::size_t small_from = kept_terms(c.powers[k], theory::kSmallTerm / scale);
+    const Sum s = sum_series(columns[k], kept_terms(c.powers[k], min_amplitude), small_from, tau, with_rate);
     total.rate = total.rate * tau + total.value + s.rate;
     total.value = total.value * tau + s.value;
   }
