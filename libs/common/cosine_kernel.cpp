@@ -105,32 +105,20 @@ inline double with_sign_of_parity(double v, double shifted) {
 // A single sine or cosine needs half turns only: x = h pi + y gives
 // sin x = (-1)^h sin y, and x = (h - 1/2) pi + y gives cos x = (-1)^h sin y,
 // with |y| <= pi/2 in both; one polynomial and no quadrant selection.
+template <double (*Poly)(double)>
 inline double sin_by_half_turns(double x) {
   const double shifted = x * kOneOverPi + kRoundingShift;
   const double h = shifted - kRoundingShift;
   const double y = ((x - h * kPi1) - h * kPi2) - h * kPi3;
-  return with_sign_of_parity(half_turn_sin(y), shifted);
+  return with_sign_of_parity(Poly(y), shifted);
 }
 
-inline double sin_by_half_turns_short(double x) {
-  const double shifted = x * kOneOverPi + kRoundingShift;
-  const double h = shifted - kRoundingShift;
-  const double y = ((x - h * kPi1) - h * kPi2) - h * kPi3;
-  return with_sign_of_parity(half_turn_sin_short(y), shifted);
-}
-
+template <double (*Poly)(double)>
 inline double cos_by_half_turns(double x) {
   const double shifted = (x * kOneOverPi + 0.5) + kRoundingShift;
   const double m = (shifted - kRoundingShift) - 0.5;
   const double y = ((x - m * kPi1) - m * kPi2) - m * kPi3;
-  return with_sign_of_parity(half_turn_sin(y), shifted);
-}
-
-inline double cos_by_half_turns_short(double x) {
-  const double shifted = (x * kOneOverPi + 0.5) + kRoundingShift;
-  const double m = (shifted - kRoundingShift) - 0.5;
-  const double y = ((x - m * kPi1) - m * kPi2) - m * kPi3;
-  return with_sign_of_parity(half_turn_sin_short(y), shifted);
+  return with_sign_of_parity(Poly(y), shifted);
 }
 
 // The lunar series' sum with the sine `Sin`, in four lanes (the vector
@@ -168,16 +156,6 @@ inline double cosine_lanes(const double* a, const double* b, const double* c, st
 }  // namespace
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
-void cosines(const double* x, double* c, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) c[i] = cos_by_half_turns(x[i]);
-}
-
-__attribute__((target_clones("arch=x86-64-v3", "default")))
-void sines(const double* x, double* s, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) s[i] = sin_by_half_turns(x[i]);
-}
-
-__attribute__((target_clones("arch=x86-64-v3", "default")))
 void cosines_sines(const double* x, double* c, double* s, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) cos_sin(x[i], c[i], s[i]);
 }
@@ -185,23 +163,23 @@ void cosines_sines(const double* x, double* c, double* s, std::size_t n) {
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
                    const double* p4, std::size_t n, double T) {
-  return sine_lanes<sin_by_half_turns>(a, p0, p1, p2, p3, p4, n, T);
+  return sine_lanes<sin_by_half_turns<half_turn_sin>>(a, p0, p1, p2, p3, p4, n, T);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double small_sine_series(const double* a, const double* p0, const double* p1, const double* p2, const double* p3,
                          const double* p4, std::size_t n, double T) {
-  return sine_lanes<sin_by_half_turns_short>(a, p0, p1, p2, p3, p4, n, T);
+  return sine_lanes<sin_by_half_turns<half_turn_sin_short>>(a, p0, p1, p2, p3, p4, n, T);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau) {
-  return cosine_lanes<cos_by_half_turns>(a, b, c, n, tau);
+  return cosine_lanes<cos_by_half_turns<half_turn_sin>>(a, b, c, n, tau);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 double small_cosine_series(const double* a, const double* b, const double* c, std::size_t n, double tau) {
-  return cosine_lanes<cos_by_half_turns_short>(a, b, c, n, tau);
+  return cosine_lanes<cos_by_half_turns<half_turn_sin_short>>(a, b, c, n, tau);
 }
 
 __attribute__((target_clones("arch=x86-64-v3", "default")))

@@ -20,12 +20,6 @@ namespace sdro::theory {
 /// Largest number of arguments per call; callers work in blocks of this size.
 inline constexpr std::size_t kCosineBlock = 64;
 
-/// c[i] = cos(x[i]) for i < n (n <= kCosineBlock).
-void cosines(const double* x, double* c, std::size_t n);
-
-/// s[i] = sin(x[i]) for i < n (n <= kCosineBlock).
-void sines(const double* x, double* s, std::size_t n);
-
 /// c[i] = cos(x[i]) and s[i] = sin(x[i]) for i < n (n <= kCosineBlock).
 void cosines_sines(const double* x, double* c, double* s, std::size_t n);
 
