@@ -119,12 +119,20 @@ double refined_root(F f, double guess, double lower, double upper) {
   return r.success ? r.x : guess;
 }
 
-/// Obscuration of a partial eclipse: the area of the Sun covered, from the
-/// radii at the observer and the distance m of the centres (all on the
-/// fundamental plane). Rounding can push the arc cosines' arguments just
-/// past ±1 at the contacts, so they are clamped.
+/// Position angle of the contact point and its vertex angle at t.
+void contact_angles(const tlocal_view& view, double t, bool umbral, double& p, double& v) {
+  const tplane_observer o = view.at(t);
+  const double l = umbral ? o.big_l2 : o.big_l1;
+  // Measured from +y (north) towards +x (east): the angle of the point (y, x).
+  p = positive_degrees(atan2_deg(o.dy / l, o.dx / l));
+  v = positive_degrees(p - atan2_deg(o.eta, o.xi));
+}
+
+}  // namespace
+
 double partial_obscuration(double l1, double l2, double m) {
   if (!(m > 0.0)) return 0.0;
+  // Rounding can push the arguments just past ±1 at the contacts.
   auto clamped_acos = [](double x) { return std::acos(std::clamp(x, -1.0, 1.0)); };
   const double b = clamped_acos((l1 * l2 + m * m) / (m * (l1 + l2)));
   const double c = clamped_acos((l1 * l1 + l2 * l2 - 2.0 * m * m) / (l1 * l1 - l2 * l2));
@@ -132,16 +140,6 @@ double partial_obscuration(double l1, double l2, double m) {
   const double g = (l1 - l2) / (l1 + l2);
   return std::clamp((g * g * a + b - g * std::sin(c)) / kPi, 0.0, 1.0);
 }
-
-/// Position angle of the contact point and its vertex angle at t.
-void contact_angles(const tlocal_view& view, double t, bool umbral, double& p, double& v) {
-  const tplane_observer o = view.at(t);
-  const double l = umbral ? o.big_l2 : o.big_l1;
-  p = positive_degrees(atan2_deg(o.dx / l, o.dy / l));
-  v = positive_degrees(p - atan2_deg(o.xi, o.eta));
-}
-
-}  // namespace
 
 double local_eclipse_mjd(double centuries_ut) { return mjd_from_jd(jd_from_centuries(centuries_ut)); }
 

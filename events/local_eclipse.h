@@ -41,6 +41,13 @@ struct teclipse_place {
   double height = 0.0;
 };
 
+/// The fraction of the Sun's disk covered in a partial phase, from the
+/// penumbral and umbral radii at the observer (L1, L2) and the distance m of
+/// the observer from the shadow axis, all on the fundamental plane: 0 at
+/// m ≥ L1; the arc cosines' arguments are clamped, so values at the contacts
+/// stay finite.
+double partial_obscuration(double l1, double l2, double m);
+
 /// MJD (UT) of a contact time of LocalEclipse.
 double local_eclipse_mjd(double centuries_ut);
 
