@@ -11,6 +11,7 @@
 #include "astro/horizontal.h"
 #include "astro/interpolation.h"
 #include "astro/refraction.h"
+#include "astro/time_search.h"
 #include "astro/topocentric.h"
 #include "events/eclipse_geometry.h"
 
@@ -73,22 +74,6 @@ class tlocal_view {
   double rho_cos_ = 1.0;
   double rho_sin_ = 0.0;
 };
-
-/// The highest value of f in [a, b] by golden section, to 0.003 s.
-template <class F>
-double maximum_of(F f, double a, double b) {
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = f(c), fd = f(d);
-  for (int i = 0; i < 80 && b - a > kContactAccuracy; ++i) {
-    if (fc > fd) {
-      b = d; d = c; fd = fc; c = b - g * (b - a); fc = f(c);
-    } else {
-      a = c; c = d; fc = fd; d = a + g * (b - a); fd = f(d);
-    }
-  }
-  return 0.5 * (a + b);
-}
 
 /// The scan of ±10 h around the reference moment in windows of 0.2 h, each
 /// sampled at its ends and centre: the first two roots of the mode-0
@@ -180,10 +165,10 @@ LocalEclipse LocalCircumstances(const ttheoriewahl& selection, int precision, co
   auto d0 = [&](double t) { return view.distance(0, t); };
   auto d1 = [&](double t) { return view.distance(1, t); };
   const double c1_guess = roots[0], c4_guess = roots[1];
-  const double max_guess = maximum_of([&](double t) { return view.magnitude(t); }, c1_guess, c4_guess);
+  const double max_guess = maximum_of([&](double t) { return view.magnitude(t); }, c1_guess, c4_guess, kContactAccuracy);
   const double c1 = refined_root(d0, c1_guess, c1_guess - kScanStep, max_guess);
   const double c4 = refined_root(d0, c4_guess, max_guess, c4_guess + kScanStep);
-  const double t_max = maximum_of([&](double t) { return view.magnitude(t); }, c1, c4);
+  const double t_max = maximum_of([&](double t) { return view.magnitude(t); }, c1, c4, kContactAccuracy);
 
   const tplane_observer o = view.at(t_max);
   const double m = std::hypot(o.dx, o.dy);

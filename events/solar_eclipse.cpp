@@ -7,6 +7,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/delta_t.h"
+#include "astro/time_search.h"
 #include "events/moon_phases.h"
 
 namespace sdro {
@@ -40,16 +41,13 @@ double moon_latitude_at_new_moon(double t) {
   return (18520 * std::sin(f + dl / kArcsecondsPerRadian) - 526 * std::sin(f - 2 * d)) / 3600.0;
 }
 
-/// The moment in (a, b) (centuries TT) where `inside` changes from its value
-/// at a, by bisection to 0.01 s.
+/// Searches in time run to 0.01 s (in centuries).
+constexpr double kRefineCenturies = 0.01 / kSecondsPerCentury;
+
+/// The moment in (a, b) (centuries TT) where `inside` changes from its value at a.
 template <class Pred>
 double boundary(double a, double b, Pred inside) {
-  const bool at_a = inside(a);
-  for (int i = 0; i < 40 && b - a > 0.01 / kSecondsPerCentury; ++i) {
-    const double mid = 0.5 * (a + b);
-    if (inside(mid) == at_a) a = mid; else b = mid;
-  }
-  return 0.5 * (a + b);
+  return refine(a, b, inside(a), inside, kRefineCenturies);
 }
 
 /// Higher type first, then the longer duration.
@@ -84,27 +82,17 @@ void refine_max_duration(tsolar_eclipse& e, double step) {
         (e.max_duration_index < 0 || ranks_above(e.track[i], e.track[e.max_duration_index])))
       e.max_duration_index = i;
   if (e.max_duration_index < 0) return;
-  tfinsternisergebnis& best = e.track[e.max_duration_index];
+  const tfinsternisergebnis& best = e.track[e.max_duration_index];
+  e.max_duration = best;
   const double t = eclipse_t_tt(e.fits, best.mjd);
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
   auto duration = [&](double x) {
     const tglobal_moment m = GlobalCircumstances(e.fits, x);
     return m.type == best.type ? m.duration : 0.0;
   };
-  double a = t - step, b = t + step;
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = duration(c), fd = duration(d);
-  for (int i = 0; i < 40 && b - a > 0.1 / kSecondsPerCentury; ++i) {
-    if (fc > fd) {
-      b = d; d = c; fd = fc; c = b - g * (b - a); fc = duration(c);
-    } else {
-      a = c; c = d; fc = fd; d = a + g * (b - a); fd = duration(d);
-    }
-  }
-  const double x = 0.5 * (a + b);
+  const double x = maximum_of(duration, t - step, t + step, kRefineCenturies);
   const tglobal_moment m = GlobalCircumstances(e.fits, x);
   if (m.type == best.type && m.duration > best.duration)
-    best = {eclipse_mjd_ut(e.fits, x), m.longitude, m.latitude, m.duration, static_cast<std::uint8_t>(m.type)};
+    e.max_duration = {eclipse_mjd_ut(e.fits, x), m.longitude, m.latitude, m.duration, static_cast<std::uint8_t>(m.type)};
 }
 
 /// ΔT for the JD: by the rule of the record, or its stored value.
@@ -193,6 +181,11 @@ tsolar_eclipse GlobalCourse(const tsolar_eclipse_options& options, double t, dou
   }
   refine_contacts(e, first_t, last_t, step);
   refine_max_duration(e, step);
+  // Greatest eclipse: the axis passes closest to the Earth's centre.
+  const double greatest = maximum_of(
+      [&e](double x) { return -ShadowAxisPoint(sun_moon_vectors(e.fits, x)).axis_distance; },
+      eclipse_t_tt(e.fits, e.first_contact_mjd), eclipse_t_tt(e.fits, e.last_contact_mjd), kRefineCenturies);
+  e.greatest_mjd = eclipse_mjd_ut(e.fits, greatest);
   return e;
 }
 

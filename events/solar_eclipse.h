@@ -79,6 +79,8 @@ struct tsolar_eclipse {
   double delta_t = 0.0;     ///< ΔT used, seconds
   /// Moments of type ≠ 0, in time order, one per sampling step.
   std::vector<tfinsternisergebnis> track;
+  /// Greatest eclipse: the shadow axis passes closest to the Earth's centre, MJD (UT).
+  double greatest_mjd = kNoInstant;
   /// First and last contact of the penumbra with the Earth, MJD (UT).
   double first_contact_mjd = kNoInstant;
   double last_contact_mjd = kNoInstant;
@@ -89,6 +91,9 @@ struct tsolar_eclipse {
   /// Index in `track` of the greatest central duration (a total moment
   /// ranks above an annular one); −1 without a central moment.
   int max_duration_index = -1;
+  /// That moment refined between its neighbouring samples (type 0 without
+  /// a central moment).
+  tfinsternisergebnis max_duration;
   /// Index in `track` of the moment that passed the filter first (the
   /// reference moment of the local circumstances).
   int reference_index = -1;

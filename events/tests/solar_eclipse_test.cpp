@@ -129,6 +129,12 @@ TEST(SolarEclipseGlobal, TrackHoldsOnlyEclipsedMomentsAndTheLongestCentralDurati
   EXPECT_NEAR(best.longitude, 104.0, 1.5);  // west positive
   EXPECT_GE(best.mjd, e.central_begin_mjd);
   EXPECT_LE(best.mjd, e.central_end_mjd);
+  // Refined between the samples: at least as long, within a minute.
+  EXPECT_GE(e.max_duration.duration, best.duration);
+  EXPECT_NEAR(e.max_duration.mjd, best.mjd, 60 * kSecond);
+  // Greatest eclipse (the axis closest to the Earth's centre) falls near the
+  // longest duration for a total eclipse.
+  EXPECT_NEAR(e.greatest_mjd, e.max_duration.mjd, 600 * kSecond);
 }
 
 // --- the local circumstances ----------------------------------------------------------
