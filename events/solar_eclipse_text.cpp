@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/solar_eclipse_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "astro/calendar.h"
+#include "astro/cp1252.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "events/riseset_table.h"
@@ -66,9 +68,24 @@ std::vector<std::string> local_block_lines(const tlocal_block& b) {
   std::vector<std::string> lines{b.headline};
   if (!b.visible) return lines;
   lines.push_back(b.maximum);
-  lines.push_back(b.column_heads[0] + "  " + b.column_heads[1] + "  " + b.column_heads[2]);
-  for (const tlocal_block_row& r : b.rows)
-    lines.push_back(r.label + r.date + " " + r.time + "   " + r.p + "  " + r.v + "  " + r.altitude);
+  // Columns: the contact with its date and time, then P, V and the altitude
+  // right-aligned under their heads.
+  std::size_t first = 0;
+  std::array<std::size_t, 3> width{};
+  for (int i = 0; i < 3; ++i) width[i] = utf8_length(b.column_heads[i]);
+  for (const tlocal_block_row& r : b.rows) {
+    first = std::max(first, utf8_length(r.label + r.date + " " + r.time));
+    for (int i = 0; i < 3; ++i) width[i] = std::max(width[i], utf8_length(i == 0 ? r.p : i == 1 ? r.v : r.altitude));
+  }
+  auto cell = [](const std::string& text, std::size_t w) { return std::string(w + 2 - utf8_length(text), ' ') + text; };
+  std::string heads(first, ' ');
+  for (int i = 0; i < 3; ++i) heads += cell(b.column_heads[i], width[i]);
+  lines.push_back(heads);
+  for (const tlocal_block_row& r : b.rows) {
+    const std::string when = r.label + r.date + " " + r.time;
+    lines.push_back(when + std::string(first - utf8_length(when), ' ') + cell(r.p, width[0]) + cell(r.v, width[1]) +
+                    cell(r.altitude, width[2]));
+  }
   return lines;
 }
 
