@@ -68,6 +68,7 @@ int run_eclipses(const tcommand_line& cl, std::ostream& out, std::ostream& err) 
   options.selection = k.theorie;
   options.apparent_sidereal_time = k.uselast;
   options.filter = cl.eclipse_filter.value_or(filter_alle);
+  options.local_circumstances = cl.place.has_value();
   write_solar_eclipse_table(out, solar_eclipses_for_table(options, z, r.from_mjd, r.to_mjd), cl.place.has_value());
   return out.good() ? kExitOk : kExitFailed;
 }
