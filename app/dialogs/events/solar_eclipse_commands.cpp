@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/running_window.h"
 #include "astro/calendar.h"
+#include "astro/chart_kind.h"
 #include "astro/instant.h"
 #include "astro/language.h"
 #include "engine/components/solar_eclipse_component.h"
@@ -22,6 +23,19 @@ constexpr double kDaysPastEclipse = 10.0;
 
 std::string searched_new_moon(const tzeitort& z, double jd_tt) {
   return std::string(tr("Neumond ", "New moon ")) + local_instant_text(mjd_from_jd(jd_tt), z).date;
+}
+
+/// The eclipse map shows the eclipse found, when a component draws it: the
+/// kept track is reused, nothing is searched again.
+void show_eclipse_map(TKyr5Main& w) {
+  tengine& e = w.engine();
+  bool drawn = false;
+  for (const auto& c : e.components()) drawn = drawn || c->draws(ka_sonnenfinsternis, 0);
+  if (!drawn) return;
+  e.config().kartenart = ka_sonnenfinsternis;
+  e.config().kartenunterart = 0;
+  e.flags().bildneu = true;
+  w.run_cycle();
 }
 
 }  // namespace
@@ -62,6 +76,8 @@ void next_solar_eclipse(TKyr5Main& w) {
     take_instant(w, moved);
   }
   if (!search_solar_eclipse(w)) return;
+  c->reuse_track = true;
+  show_eclipse_map(w);
   const tzeitort& z = e.zeitort();
   const tfinsternisergebnis& first = c->last().track().front();
   tsolar_eclipse_found_dialog dialog(local_instant_text(first.mjd, z).date,

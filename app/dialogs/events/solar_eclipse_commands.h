@@ -18,9 +18,10 @@ void add_solar_eclipse_commands(TKyr5Main& window);
 bool search_solar_eclipse(TKyr5Main& window);
 
 /// "N&ächste Sonnenfinsternis...": asks before moving a date that lies in
-/// the last eclipse found on by 10 days, searches, and shows
-/// "Sonnenfinsternis gefunden"; "&Datum übernehmen" sets the chart's instant
-/// to the first moment of the eclipse (the map reuses the track).
+/// the last eclipse found on by 10 days, searches, switches to the eclipse
+/// map (chart kind 214, when a component draws it; it reuses the track) and
+/// shows "Sonnenfinsternis gefunden"; "&Datum übernehmen" sets the chart's
+/// instant to the first moment of the eclipse.
 void next_solar_eclipse(TKyr5Main& window);
 
 }  // namespace sdro
