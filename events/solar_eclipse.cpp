@@ -8,6 +8,7 @@
 #include "astro/constants.h"
 #include "astro/delta_t.h"
 #include "astro/time_search.h"
+#include "ephem/sun_moon.h"
 #include "events/moon_phases.h"
 
 namespace sdro {
@@ -18,28 +19,12 @@ constexpr double kHoursPerCentury = 24.0 * kDaysPerCentury;
 constexpr double kFitMargin = 1.14e-6;
 /// A new moon farther than this from the node (the Moon's ecliptic latitude
 /// at conjunction, degrees) cannot eclipse the Sun; the geocentric limit is
-/// about 1.58°, and the latitude below is good to a few minutes of arc.
+/// about 1.58°, and the quick lunar latitude is good to a few minutes of arc.
 constexpr double kEclipseLatitudeLimit = 1.65;
 /// The days of one lunation (mean synodic month).
 constexpr double kSynodicMonth = 29.530588861;
 /// JDE of the mean new moon of lunation 0 (2000-01-06).
 constexpr double kNewMoonEpoch = 2451550.09766;
-
-/// The Moon's ecliptic latitude (degrees) at t (Julian centuries TT), from
-/// its principal terms: enough to tell whether a new moon is near a node.
-double moon_latitude_at_new_moon(double t) {
-  auto turn = [](double x) { return kTwoPi * frac_positive(x); };
-  const double l = turn(0.374897 + 1325.55241 * t);
-  const double ls = turn(0.993133 + 99.997361 * t);
-  const double d = turn(0.827361 + 1236.853086 * t);
-  const double f = turn(0.259086 + 1342.227825 * t);
-  const double dl = 22640 * std::sin(l) - 4586 * std::sin(l - 2 * d) + 2370 * std::sin(2 * d) +
-                    769 * std::sin(2 * l) - 668 * std::sin(ls) - 412 * std::sin(2 * f) -
-                    212 * std::sin(2 * l - 2 * d) - 206 * std::sin(l + ls - 2 * d) + 192 * std::sin(l + 2 * d) -
-                    165 * std::sin(ls - 2 * d) - 125 * std::sin(d) - 110 * std::sin(l + ls) +
-                    148 * std::sin(l - ls) - 55 * std::sin(2 * f - 2 * d);
-  return (18520 * std::sin(f + dl / kArcsecondsPerRadian) - 526 * std::sin(f - 2 * d)) / 3600.0;
-}
 
 /// Searches in time run to 0.01 s (in centuries).
 constexpr double kRefineCenturies = 0.01 / kSecondsPerCentury;
@@ -151,7 +136,7 @@ tsolar_eclipse_search examine(const tsolar_eclipse_options& options, const tzeit
       return s;
     }
     const double t = centuries_from_j2000(jde);
-    if (std::fabs(moon_latitude_at_new_moon(t)) >= kEclipseLatitudeLimit) continue;
+    if (std::fabs(moon_low_precision_ecliptic(t).beta) * kRadToDeg >= kEclipseLatitudeLimit) continue;
     tsolar_eclipse e = GlobalCourse(options, t, delta_t_for(z, jde));
     if (e.track.empty()) continue;
     const double t_reference = eclipse_t_tt(e.fits, e.track[e.reference_index].mjd);
