@@ -127,6 +127,21 @@ TEST_F(SolarEclipseCommands, FindsTheNextEclipseInTheRunningWindowAndTakesItsDat
       << question.toStdString();
   EXPECT_EQ(TAbbrdlg::start_count(), windows + 1);
   EXPECT_EQ(w.engine().zeitort().mjd, at_eclipse);
+
+  // "&Ja": the date moves on by 10 days, and the search finds the next eclipse.
+  QString next;
+  with_answers(
+      [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Yes)->click();
+        if (auto* d = qobject_cast<tsolar_eclipse_found_dialog*>(modal)) {
+          next = d->date_label().text();
+          d->reject();
+        }
+      },
+      [&w] { w.commands().action("N&ächste Sonnenfinsternis...")->trigger(); });
+  EXPECT_NEAR(w.engine().zeitort().mjd, at_eclipse + 10.0, 1e-6);
+  EXPECT_EQ(TAbbrdlg::start_count(), windows + 2);
+  EXPECT_TRUE(next.contains("2028")) << next.toStdString();  // 2028-01-26
   w.close();
 }
 
