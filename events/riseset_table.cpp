@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -88,19 +89,23 @@ std::string riseset_subject_names() {
   return s;
 }
 
-std::string iso_instant(double jd, double zone_hours) {
-  // Whole seconds of the local clock first, so that 23:59:59.7 becomes the next day's 00:00:00.
-  const double local = std::round((jd + zone_hours / 24.0) * 86400.0) / 86400.0;
+std::string iso_instant(double jd, double zone_hours, bool tenths) {
+  // Whole units of the local clock first, so that 23:59:59.7 becomes the next day's 00:00:00.
+  const double units_per_second = tenths ? 10.0 : 1.0;
+  const double units_per_day = 86400.0 * units_per_second;
+  const double local = std::round((jd + zone_hours / 24.0) * units_per_day) / units_per_day;
   const tcalendar_date d = jd_to_calendar(local);
-  long seconds = std::lround(d.hour * 3600.0);
+  long units = std::lround(d.hour * 3600.0 * units_per_second);
   tcalendar_date day = d;
-  if (seconds >= 86400) {  // the hour of the calendar routine may round up to 24 h
+  if (units >= std::lround(units_per_day)) {  // the hour of the calendar routine may round up to 24 h
     day = jd_to_calendar(std::floor(local - 0.5) + 1.5);
-    seconds -= 86400;
+    units -= std::lround(units_per_day);
   }
+  const long seconds = tenths ? units / 10 : units;
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%sT%02ld:%02ld:%02ld", iso_date(day.year, day.month, day.day).c_str(),
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
+  if (tenths) std::snprintf(buffer + std::strlen(buffer), 8, ".%ld", units % 10);
   std::string s = buffer;
   if (zone_hours == 0.0) return s + "Z";
   const long minutes = std::lround(std::abs(zone_hours) * 60.0);

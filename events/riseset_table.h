@@ -44,7 +44,8 @@ void write_riseset_table(std::ostream& out, const triseset_request& request, con
                          const treference_altitudes& reference);
 
 /// "2024-06-18T03:06:45Z" (offset 0) or "2024-06-18T05:06:45+02:00": the
-/// instant JD (UT) at a zone offset, rounded to the second.
-std::string iso_instant(double jd, double zone_hours);
+/// instant JD (UT) at a zone offset, rounded to the second; with tenths,
+/// "2024-06-18T03:06:45.3Z", rounded to 0.1 s.
+std::string iso_instant(double jd, double zone_hours, bool tenths = false);
 
 }  // namespace sdro
