@@ -19,6 +19,10 @@ Workloads:
   riseset     rise, transit and set of the Sun and the Moon for ten years at
               Kassel, one process per body: `sdro --riseset` against
               SearchRiseSet/SearchHourAngle
+  lunar       lunar eclipses, moon quarters and seasons 1900-2100, one
+              process each: `sdro --eclipses lunar`, `--phases`, `--seasons`
+              against SearchLunarEclipse/NextLunarEclipse,
+              SearchMoonQuarter/NextMoonQuarter and Seasons
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -27,7 +31,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|propagate]
+           [--runs 5] [--only ephemeris|riseset|lunar|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -53,6 +57,7 @@ EPHEMERIS_JD_FIRST = 2458849.5
 EPHEMERIS_STEP = 0.5
 EPHEMERIS_ROWS = 10000
 RISESET_YEARS = (2020, 2029)
+LUNAR_YEARS = (1900, 2100)
 
 
 def jd_to_iso(jd):
@@ -144,6 +149,12 @@ def workloads(sdro, node, home):
         peer = [node, script, "riseset", b, str(y0), str(y1), str(lat), str(lon), str(height)] if node else None
         pairs.append((mine, peer))
     yield "riseset: Sun and Moon, %d-%d, Kassel" % RISESET_YEARS, pairs
+    y0, y1 = LUNAR_YEARS
+    span = ["--from", "%d-01-01" % y0, "--to", "%d-12-31" % y1]
+    for what, mine in (("lunar-eclipses", ["--eclipses", "lunar"] + span), ("moon-quarters", ["--phases"] + span),
+                       ("seasons", ["--seasons", "--from", str(y0), "--to", str(y1)])):
+        peer = [node, script, what, "-", str(y0), str(y1)] if node else None
+        yield "lunar %s: %d-%d" % (what, y0, y1), [([sdro] + mine, peer)]
 
 
 def run(name, pairs, runs, env):
@@ -225,7 +236,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "lunar", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):
