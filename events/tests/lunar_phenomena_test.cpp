@@ -14,7 +14,10 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/zeitort.h"
+#include "astro/instant.h"
+#include "astro/language.h"
 #include "events/lunar_eclipse.h"
+#include "events/lunar_phenomena_text.h"
 #include "events/moon_phases.h"
 #include "ephem/theory_libraries.h"
 #include "events/seasons.h"
@@ -169,6 +172,56 @@ TEST(Seasons, MeanInstantsUseTheFarPolynomialsBeyondAThousandYearsEitherWay) {
   EXPECT_NEAR(season_mean_jde(maerzaequinoktium, -1000) - season_mean_jde(maerzaequinoktium, -1001), 365.24, 0.05);
   // And the example's instant, 1962-06-21 21:25:08 TD.
   EXPECT_NEAR(SeasonTimes(kOwnTheories, 1962)[1], 2437837.39245, kMinute);
+}
+
+// --- the dialogs' texts -----------------------------------------------------------------
+
+tzeitort sydney(int year, int month, int day, double local_hours) {
+  tzeitort z;
+  z.day = day, z.month = month, z.year = year, z.local_time = local_hours;
+  z.zone = 10, z.daylight_saving = 1;  // AEDT
+  z.latitude = -33.87, z.longitude = -151.21;
+  instant_from_civil(z);
+  return z;
+}
+
+TEST(LunarPhenomenaText, EclipseLinesByTypeInTheZoneOfThePlaceInBothLanguages) {
+  const tzeitort z = sydney(2025, 3, 14, 12.0);
+  const tlunar_eclipse total = next_lunar_eclipse(kOwnTheories, jde_of(2025, 3, 1));
+  LanguageScope german_texts(german);
+  tlunar_eclipse_text t = lunar_eclipse_text(total, z);
+  EXPECT_EQ(t.headline, "Mondfinsternis vom  14.  3.  2025");
+  ASSERT_EQ(t.contacts.size(), 7u);
+  EXPECT_EQ(t.contacts[0].caption, "Erster Kontakt mit dem Halbschatten: ");
+  EXPECT_EQ(t.contacts[3].value, " 14.  3.  2025 17:59") << "06:58:49 UT at UT+11 h";
+  EXPECT_EQ(t.magnitude.value, "1,176");
+  set_current_language(english);
+  t = lunar_eclipse_text(total, z);
+  EXPECT_EQ(t.contacts[1].caption, "First Contact with Umbra");
+  EXPECT_EQ(t.magnitude.caption, "Magnitude of Eclipse: ");
+  // A partial eclipse has no totality, a penumbral one no umbra and shows its penumbral magnitude.
+  const tlunar_eclipse partial = next_lunar_eclipse(kOwnTheories, jde_of(2026, 8, 1));
+  ASSERT_EQ(partial.type, tlunar_eclipse_type::partial);
+  EXPECT_EQ(lunar_eclipse_text(partial, z).contacts.size(), 5u);
+  const tlunar_eclipse penumbral = next_lunar_eclipse(kOwnTheories, jde_of(2024, 3, 1));
+  ASSERT_EQ(penumbral.type, tlunar_eclipse_type::penumbral);
+  t = lunar_eclipse_text(penumbral, z);
+  EXPECT_EQ(t.contacts.size(), 3u);
+  EXPECT_EQ(t.magnitude.value.substr(0, 4), "0,95") << "published: 0.956";
+}
+
+TEST(LunarPhenomenaText, PhasesFromTheInstantOnInTimeOrderAndTheSeasonsOfAYear) {
+  LanguageScope english_texts(english);
+  // Between new moon (2025-03-29) and first quarter (04-05): the quarter first.
+  const std::vector<tcaption_value> phases = moon_phase_list(kOwnTheories, sydney(2025, 4, 1, 12.0));
+  ASSERT_EQ(phases.size(), 4u);
+  const char* order[] = {"First Quartier", "Full Moon", "Last Quartier", "New Moon"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(phases[i].caption, order[i]);
+  EXPECT_NE(phases[3].value.find("28. 4.2025 06:31"), std::string::npos) << phases[3].value;
+  const std::vector<tcaption_value> seasons = season_list(kOwnTheories, sydney(2025, 1, 1, 0.0), 2025);
+  ASSERT_EQ(seasons.size(), 4u);
+  EXPECT_EQ(seasons[0].caption, "Spring");
+  EXPECT_NE(seasons[0].value.find("20. 3.2025 20:01"), std::string::npos) << seasons[0].value;
 }
 
 }  // namespace
