@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 #include "app/qt_text.h"
 #include "astro/instant.h"
 #include "astro/language.h"
@@ -51,6 +53,8 @@ TMondfinsternisformular::TMondfinsternisformular(const tlunar_eclipse_text& text
 tstepped_list_dialog::tstepped_list_dialog(const ttheoriewahl& selection, const tzeitort& z, QWidget* parent)
     : QDialog(parent), selection_(selection), z_(z) {
   auto* layout = new QVBoxLayout(this);
+  headline_ = new QLabel;
+  layout->addWidget(headline_);
   grid_ = new QGridLayout;
   layout->addLayout(grid_);
   auto* buttons = new QHBoxLayout;
@@ -72,6 +76,9 @@ void tstepped_list_dialog::step(int direction) {
 
 void tstepped_list_dialog::rebuild() {
   entries_ = list();
+  const std::string line = headline();
+  headline_->setText(qtext(line));
+  headline_->setVisible(!line.empty());
   while (QLayoutItem* item = grid_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -103,6 +110,8 @@ TJahreszeitform::TJahreszeitform(const ttheoriewahl& selection, const tzeitort& 
 }
 
 std::vector<tcaption_value> TJahreszeitform::list() const { return season_list(selection_, z_, year_); }
+
+std::string TJahreszeitform::headline() const { return std::to_string(year_); }
 
 void TJahreszeitform::move(int direction) {
   // The years of the calendar the program keeps.

@@ -14,6 +14,7 @@
 #include "events/lunar_phenomena_text.h"
 
 class QGridLayout;
+class QLabel;
 
 namespace sdro {
 
@@ -40,12 +41,15 @@ class tstepped_list_dialog : public QDialog {
   void rebuild();
   virtual std::vector<tcaption_value> list() const = 0;
   virtual void move(int direction) = 0;
+  /// A line above the list ("" for none).
+  virtual std::string headline() const { return {}; }
   ttheoriewahl selection_;
   tzeitort z_;
 
  private:
   std::vector<tcaption_value> entries_;
   QGridLayout* grid_ = nullptr;
+  QLabel* headline_ = nullptr;
 };
 
 class TMondphasen : public tstepped_list_dialog {
@@ -67,6 +71,7 @@ class TJahreszeitform : public tstepped_list_dialog {
  private:
   std::vector<tcaption_value> list() const override;
   void move(int direction) override;  ///< one year
+  std::string headline() const override;  ///< the year
   int year_;
 };
 

@@ -1,5 +1,5 @@
-// Writes pictures of the information dialog (both modes) and the daily
-// overview in both languages, for a look at their layout (not a test):
+// Writes pictures of the information dialog (both modes), the daily
+// overview and the lunar-eclipse, moon-phase and season dialogs in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -7,12 +7,15 @@
 
 
 #include "app/dialogs/events/daily_overview_window.h"
+#include "app/dialogs/events/lunar_dialogs.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
 #include "astro/language.h"
+#include "events/lunar_eclipse.h"
+#include "events/lunar_phenomena_text.h"
 
 using namespace sdro;
 
@@ -43,6 +46,13 @@ int main(int argc, char** argv) {
     TTagesuebers overview(engine);
     overview.refill();
     save_snapshot(overview, folder, "overview" + suffix);
+    const tlunar_eclipse eclipse = next_lunar_eclipse({}, 2460748.0);  // 2025-03-14
+    TMondfinsternisformular lunar(lunar_eclipse_text(eclipse, z));
+    save_snapshot(lunar, folder, "lunar_eclipse" + suffix);
+    TMondphasen phases({}, z);
+    save_snapshot(phases, folder, "moon_phases" + suffix);
+    TJahreszeitform seasons({}, z);
+    save_snapshot(seasons, folder, "seasons" + suffix);
   }
   return 0;
 }
