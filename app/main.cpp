@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/lunar_phenomena_mode.h"
 #include "cli/riseset_mode.h"
 #include "cli/ephemeris_mode.h"
 #include "cli/integrate_mode.h"
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
       return run_integrate(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::eclipses:
       return run_eclipses(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::phases:
+      return run_phases(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::seasons:
+      return run_seasons(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include "app/qt_text.h"
+#include "astro/language.h"
 
 namespace sdro {
 namespace {
@@ -38,6 +40,16 @@ bool tqt_messages::ask_yes_no(std::string_view text, std::string_view caption, t
 bool tqt_messages::ask_ok_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) {
   QMessageBox box(icon_of(icon), q(caption), q(text), QMessageBox::Ok | QMessageBox::Cancel, parent_);
   return box.exec() == QMessageBox::Ok;
+}
+
+tanswer tqt_messages::ask_yes_no_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) {
+  QMessageBox box(icon_of(icon), q(caption), q(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  parent_);
+  box.button(QMessageBox::Yes)->setText(q(tr("&Ja", "&Yes")));
+  box.button(QMessageBox::No)->setText(q(tr("&Nein", "&No")));
+  box.button(QMessageBox::Cancel)->setText(q(tr("&Abbruch", "&Cancel")));
+  const int answer = box.exec();
+  return answer == QMessageBox::Yes ? tanswer::yes : answer == QMessageBox::No ? tanswer::no : tanswer::cancel;
 }
 
 void tqt_messages::beep(tbeep) { QApplication::beep(); }

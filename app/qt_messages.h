@@ -15,6 +15,7 @@ class tqt_messages : public tmessage_service {
   void show(std::string_view text, std::string_view caption, tmessage_icon icon) override;
   bool ask_yes_no(std::string_view text, std::string_view caption, tmessage_icon icon) override;
   bool ask_ok_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) override;
+  tanswer ask_yes_no_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) override;
   void beep(tbeep kind) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
+#include "app/dialogs/events/lunar_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
@@ -46,6 +47,7 @@ void add_window_parts(TKyr5Main& window) {
   add_satellites_commands(window);
   add_tracking_commands(window);
   add_solar_eclipse_commands(window);
+  add_lunar_commands(window);
 }
 
 }  // namespace sdro

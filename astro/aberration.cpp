@@ -43,4 +43,9 @@ void annual_aberration(int mode, double& alpha, double& delta, double epsilon, d
   annual_aberration_prepared(alpha, delta, cos_sun, sin_sun, cos_eps, sin_eps);
 }
 
+double sun_aberration_degrees(double r) {
+  constexpr double kEarthEccentricity = 0.0167086;
+  return -kAberrationConstant * (1.0 - kEarthEccentricity * kEarthEccentricity) / r;
+}
+
 }  // namespace sdro

@@ -28,4 +28,8 @@ void annual_aberration(int mode, double& alpha, double& delta, double epsilon, d
 void annual_aberration_prepared(double& alpha, double& delta, double cos_sun, double sin_sun,
                                 double cos_eps, double sin_eps);
 
+/// The Sun's aberration in longitude, degrees, at its distance r (AU):
+/// −κ·(1 − e²)/r with the Earth's mean eccentricity, −20.4898″/r.
+double sun_aberration_degrees(double r);
+
 }  // namespace sdro

@@ -60,7 +60,8 @@ bool expect(std::string_view& s, char c) {
   return true;
 }
 
-/// [±]YYYY-MM-DD, then THH:MM[:SS][Z|±HH:MM] when a time is written.
+/// [±]YYYY-MM-DD, then THH:MM[:SS][Z|±HH:MM] when a time is written; or a
+/// year [±]YYYY alone (its 1 January).
 /// The fields' ranges are checked by read_date.
 std::optional<tcommand_date> date_form(std::string_view s) {
   tcommand_date d;
@@ -69,11 +70,15 @@ std::optional<tcommand_date> date_form(std::string_view s) {
     sign = s.front() == '-' ? -1 : 1;
     s.remove_prefix(1);
   }
-  if (!read_digits(s, 4, d.year) || !expect(s, '-') || !read_digits(s, 2, d.month) || !expect(s, '-') ||
-      !read_digits(s, 2, d.day)) {
+  if (!read_digits(s, 4, d.year)) return std::nullopt;
+  d.year *= sign;
+  if (s.empty()) {  // a year alone: its first day
+    d.year_only = true;
+    return d;
+  }
+  if (!expect(s, '-') || !read_digits(s, 2, d.month) || !expect(s, '-') || !read_digits(s, 2, d.day)) {
     return std::nullopt;
   }
-  d.year *= sign;
   if (s.empty()) return d;
   if (!(expect(s, 'T') || expect(s, ' '))) return std::nullopt;
   int hour = 0, minute = 0, second = 0;
@@ -173,14 +178,6 @@ std::string read_riseset(std::string_view text, std::optional<triseset_subject>&
   return bad_value("--riseset", text, std::string(tr("erwartet eines von ", "expected one of ")) + riseset_subject_names());
 }
 
-std::string read_eclipses(std::string_view text, std::string& member) {
-  if (text == "solar") {
-    member = text;
-    return {};
-  }
-  return bad_value("--eclipses", text, tr("erwartet solar", "expected solar"));
-}
-
 std::string read_eclipse_filter(std::string_view text, std::optional<int>& member) {
   if (const auto filter = solar_eclipse_filter(text)) {
     member = filter;
@@ -234,6 +231,14 @@ std::string read_theory(std::string_view text, std::optional<tplanet_theory_opti
   else if (text == "vsop87d") member = tplanet_theory_option::vsop87d;
   else if (text == "vsop87c") member = tplanet_theory_option::vsop87c;
   else return bad_value("--theory", text, tr("erwartet own, vsop87d oder vsop87c", "expected own, vsop87d or vsop87c"));
+  return {};
+}
+
+std::string read_eclipses(std::string_view text, std::string& member) {
+  if (text != "lunar" && text != "solar") {
+    return bad_value("--eclipses", text, tr("erwartet lunar oder solar", "expected lunar or solar"));
+  }
+  member = std::string(text);
   return {};
 }
 
@@ -472,15 +477,22 @@ const toption kOptions[] = {
      {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
       "orbit-track file drawn on the chart (with --record: written)"},
      [](std::string_view v, tcommand_line& c) { return read_track(v, c.tracks.track); }},
-    {"--eclipses", "solar",
-     {"Sonnenfinsternisse (CSV) von --from bis --to [--filter, --place]",
-      "solar eclipses (CSV) from --from to --to [--filter, --place]"},
+    {"--eclipses", "lunar|solar",
+     {"Finsternisse von --from bis --to als CSV [solar: --filter, --place]",
+      "eclipses from --from to --to as CSV [solar: --filter, --place]"},
      [](std::string_view v, tcommand_line& c) { return read_eclipses(v, c.eclipses); }},
     {"--filter", "all|visible|central|total",
      {"welche Finsternisse --eclipses listet: alle, am Ort --place sichtbare, ringförmige oder totale, nur totale",
       "which eclipses --eclipses lists: all, visible at --place, annular or total, total only"},
      [](std::string_view v, tcommand_line& c) { return read_eclipse_filter(v, c.eclipse_filter); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
+    {"--phases", "",
+     {"Mondphasen von --from bis --to als CSV", "moon phases from --from to --to as CSV"},
+     [](std::string_view, tcommand_line& c) { return switch_on(c.phases); }},
+    {"--seasons", "",
+     {"Tagundnachtgleichen und Sonnenwenden der Jahre --from bis --to als CSV",
+      "equinoxes and solstices of the years --from to --to as CSV"},
+     [](std::string_view, tcommand_line& c) { return switch_on(c.seasons); }},
 };
 
 std::string needs_value(const toption& o) {
@@ -591,6 +603,8 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!passes.empty()) return tmode::passes;
   if (!integrate.empty()) return tmode::integrate;
   if (!eclipses.empty()) return tmode::eclipses;
+  if (phases) return tmode::phases;
+  if (seasons) return tmode::seasons;
   return tmode::window;
 }
 

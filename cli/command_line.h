@@ -26,6 +26,7 @@ struct tcommand_date {
   int year = 2000, month = 1, day = 1;
   double hours = 0.0;    ///< civil hours of the zone below (0 for a date alone)
   bool has_time = false; ///< written with a time of day
+  bool year_only = false; ///< written as a year alone (--seasons)
   int zone_hours = 0;    ///< −12..12 (east positive); 0 without a zone: UT
   int zone_minutes = 0;  ///< same sign as the offset
   std::string text;      ///< as written, for messages
@@ -62,7 +63,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -91,8 +92,10 @@ struct tcommand_line {
   std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
   std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
   std::optional<int> accuracy;         ///< --accuracy 0|1|2
-  std::string eclipses;                ///< --eclipses solar
+  std::string eclipses;                ///< --eclipses lunar|solar
   std::optional<int> eclipse_filter;   ///< --filter all|visible|central|total of --eclipses (0..3)
+  bool phases = false;                 ///< --phases
+  bool seasons = false;                ///< --seasons
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

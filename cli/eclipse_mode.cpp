@@ -3,6 +3,7 @@
 
 #include "astro/calendar.h"
 #include "astro/language.h"
+#include "cli/lunar_phenomena_mode.h"
 #include "cli/option_text.h"
 #include "cli/start_options.h"
 #include "events/solar_eclipse_table.h"
@@ -46,6 +47,10 @@ teclipse_request eclipse_request(const tcommand_line& cl, std::string& error) {
 }
 
 int run_eclipses(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
+  return cl.eclipses == "lunar" ? run_lunar_eclipses(cl, out, err) : run_solar_eclipses(cl, out, err);
+}
+
+int run_solar_eclipses(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
   std::string bad;
   const teclipse_request r = eclipse_request(cl, bad);
   if (!bad.empty()) {

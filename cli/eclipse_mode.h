@@ -23,7 +23,9 @@ struct teclipse_request {
 /// The request, or the message for the first bad or missing value (empty `error` when good).
 teclipse_request eclipse_request(const tcommand_line& cl, std::string& error);
 
-/// --eclipses: 0 on success, 2 for bad values, 1 when the start-up fails.
+/// --eclipses lunar|solar: the lunar table (cli/lunar_phenomena_mode.h) or the
+/// solar one; 0 on success, 2 for bad values, 1 when the start-up fails.
 int run_eclipses(const tcommand_line& cl, std::ostream& out, std::ostream& err);
+int run_solar_eclipses(const tcommand_line& cl, std::ostream& out, std::ostream& err);
 
 }  // namespace sdro

@@ -39,34 +39,6 @@ struct tephemerisrequest {
   ttheoriewahl selection;
 };
 
-/// The theory selection the options ask for, or a message.
-std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel) {
-  const tlibraryusability usable = identify_theory_libraries();
-  ttheoriewahl request = startup_theory(usable);
-  if (cl.theory) {
-    switch (*cl.theory) {
-      case tplanet_theory_option::own: request.planet_theory = theorie_eigen; break;
-      case tplanet_theory_option::vsop87d: request.planet_theory = theorie_vsop87d; break;
-      case tplanet_theory_option::vsop87c: request.planet_theory = theorie_vsop87c; break;
-    }
-  }
-  if (cl.moon) request.lunar_library = *cl.moon == tlunar_theory_option::elp ? 1 : 0;
-  sel = accepted_theory(request, usable);
-  if (sel.planet_theory != request.planet_theory) {
-    const bool d = request.planet_theory == theorie_vsop87d;
-    return std::string(d ? "--theory vsop87d" : "--theory vsop87c") +
-           std::string(d ? tr(": die Bibliothek VSOP87 D (plantheod) ist in dieser Installation nicht nutzbar",
-                              ": the VSOP87 D library (plantheod) is not usable in this installation")
-                         : tr(": die Bibliothek VSOP87 C (plantheoc) ist in dieser Installation nicht nutzbar",
-                              ": the VSOP87 C library (plantheoc) is not usable in this installation"));
-  }
-  if (sel.lunar_library != request.lunar_library) {
-    return std::string(tr("--moon elp: die Mondbibliothek (lunatheo) ist in dieser Installation nicht nutzbar",
-                          "--moon elp: the lunar library (lunatheo) is not usable in this installation"));
-  }
-  return {};
-}
-
 std::string unknown_target(const std::string& name, const std::string& why) {
   return "--ephemeris " + echoed(name) +
          std::string(tr(": unbekannter Körper oder unbekanntes Himmelsobjekt; erwartet Sonne, Mond, Merkur, "
@@ -133,6 +105,34 @@ int small_body_rows(const tsmall_body& body, const tephemerisrequest& r, std::os
 }
 
 }  // namespace
+
+std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel) {
+  const tlibraryusability usable = identify_theory_libraries();
+  ttheoriewahl request = startup_theory(usable);
+  if (cl.theory) {
+    switch (*cl.theory) {
+      case tplanet_theory_option::own: request.planet_theory = theorie_eigen; break;
+      case tplanet_theory_option::vsop87d: request.planet_theory = theorie_vsop87d; break;
+      case tplanet_theory_option::vsop87c: request.planet_theory = theorie_vsop87c; break;
+    }
+  }
+  if (cl.moon) request.lunar_library = *cl.moon == tlunar_theory_option::elp ? 1 : 0;
+  sel = accepted_theory(request, usable);
+  if (sel.planet_theory != request.planet_theory) {
+    const bool d = request.planet_theory == theorie_vsop87d;
+    return std::string(d ? "--theory vsop87d" : "--theory vsop87c") +
+           std::string(d ? tr(": die Bibliothek VSOP87 D (plantheod) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 D library (plantheod) is not usable in this installation")
+                         : tr(": die Bibliothek VSOP87 C (plantheoc) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 C library (plantheoc) is not usable in this installation"));
+  }
+  if (sel.lunar_library != request.lunar_library) {
+    return std::string(tr("--moon elp: die Mondbibliothek (lunatheo) ist in dieser Installation nicht nutzbar",
+                          "--moon elp: the lunar library (lunatheo) is not usable in this installation"));
+  }
+  return {};
+}
+
 
 std::optional<tephemeristarget> find_ephemeris_target(std::string_view name) {
   const int body = find_body_by_name(name);

@@ -9,6 +9,7 @@
 
 #include "astro/bodies.h"
 #include "cli/command_line.h"
+#include "ephem/theory_selection.h"
 
 namespace sdro {
 
@@ -33,5 +34,9 @@ std::optional<tephemeristarget> find_ephemeris_target(std::string_view name);
 /// (1 when the catalogues cannot be loaded). Otherwise out receives the
 /// header and the rows, and the result is 0.
 int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err);
+
+/// The theory selection --theory and --moon ask for (the start-up
+/// selection without them), or a message when a library is not usable.
+std::string choose_theories(const tcommand_line& cl, ttheoriewahl& selection);
 
 }  // namespace sdro

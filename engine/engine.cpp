@@ -12,6 +12,7 @@
 #include "astro/language.h"
 #include "chart/colour_tables.h"
 #include "chart/surface/raster_surface.h"
+#include "events/lunar_eclipse.h"
 
 namespace sdro {
 
@@ -221,6 +222,7 @@ void tengine::aktualisieren() {
     if (flags_.positionenneu) {
       complete_instant();
       update_derived_fields(config_.zeitort, config_.uselast);
+      set_lunar_eclipse_fields(config_.zeitort);  // the Earth's shadow on the Moon
       for_each_component([this](tcomponent& c) { c.prepare(*this); });
       star_selection_.last_star_limit = -400;
       star_selection_.last_nebula_limit = -400;

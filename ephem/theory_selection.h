@@ -76,4 +76,10 @@ std::string_view lunar_panel_text(const ttheoriewahl& selection, const tlibraryu
 std::string_view theory_menu_text(tplanettheorie item);
 std::string_view lunar_menu_text();
 
+/// The selection with the own series' Earth replaced by a usable VSOP87
+/// library (D before C): for what needs the Sun to better than the own
+/// series' few arc seconds (the small bodies' places, the seasons and the
+/// phases). Other selections are returned unchanged.
+ttheoriewahl full_precision_earth(ttheoriewahl selection);
+
 }  // namespace sdro

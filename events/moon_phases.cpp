@@ -4,21 +4,18 @@
 #include <array>
 #include <cmath>
 
+#include "astro/aberration.h"
 #include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
 #include "astro/zeitort.h"
+#include "ephem/sun_moon.h"
 
 namespace sdro {
-namespace {
 
-/// Mean elements of lunation k (degrees) and E.
-struct telements {
-  double t, e, m, mp, f, omega;
-};
-telements elements(double k) {
+tlunation_elements lunation_elements(double k) {
   const double t = k / 1236.86;
   const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
   return {t,
@@ -28,6 +25,16 @@ telements elements(double k) {
           160.7108 + 390.67050274 * k - 0.0016341 * t2 - 0.00000227 * t3 + 0.000000011 * t4,
           124.7746 - 1.5637558 * k + 0.0020691 * t2 + 0.00000215 * t3};
 }
+
+double mean_phase_jde(double k) {
+  const double t = k / 1236.86;
+  const double t2 = t * t;
+  return 2451550.09765 + 29.530588853 * k + 0.0001337 * t2 - 0.00000015 * t2 * t + 0.00000000073 * t2 * t2;
+}
+
+namespace {
+
+using telements = tlunation_elements;
 
 /// The corrections of new and full moon; `full` selects the full-moon coefficients of the first seven terms.
 double syzygy_correction(const telements& a, bool full) {
@@ -87,10 +94,8 @@ double planetary_correction(double k, double t) {
 }  // namespace
 
 double phase_jde(double k) {
-  const telements a = elements(k);
-  const double t2 = a.t * a.t;
-  const double mean = 2451550.09765 + 29.530588853 * k + 0.0001337 * t2 - 0.00000015 * t2 * a.t +
-                      0.00000000073 * t2 * t2;
+  const telements a = lunation_elements(k);
+  const double mean = mean_phase_jde(k);
   const double fraction = k - std::floor(k);
   double correction = 0.0;
   if (fraction < 0.125 || fraction > 0.875) {
@@ -107,6 +112,37 @@ double phase_jde(double k) {
 
 double PhaseTime(int phase, double year, int n) {
   return phase_jde(std::floor(12.3685 * (year - 2000.0)) + 0.25 * (phase & 3) + n);
+}
+
+double moon_elongation(const ttheoriewahl& selection, double jde) {
+  const double t = (jde - kJ2000) / kDaysPerCentury;
+  const tmoonposition moon = moon_geocentric(selection, -1, t);
+  const tplanetposition sun = sun_geocentric(full_precision_earth(selection), -1, t);
+  return normalize_degrees(moon.lambda - sun.l - sun_aberration_degrees(sun.r));
+}
+
+double phase_jde_ephemeris(const ttheoriewahl& selection, double k) {
+  constexpr double kMeanRate = 360.0 / 29.530588853;  // degrees per day
+  constexpr double kLimitDays = 1e-3 / kSecondsPerDay;
+  const double target = 360.0 * (k - std::floor(k));
+  // The elongation's distance from the target, in (−180, 180].
+  const auto offset = [&](double jde) {
+    const double d = normalize_degrees(moon_elongation(selection, jde) - target);
+    return d > 180.0 ? d - 360.0 : d;
+  };
+  double t0 = phase_jde(k), f0 = offset(t0);
+  double t1 = t0 - f0 / kMeanRate;
+  for (int step = 0; step < 6 && std::abs(t1 - t0) > kLimitDays; ++step) {
+    const double f1 = offset(t1);
+    const double next = f1 == f0 ? t1 : t1 - f1 * (t1 - t0) / (f1 - f0);
+    t0 = t1, f0 = f1, t1 = next;
+  }
+  return t1;
+}
+
+const char* phase_event_name(int phase) {
+  static constexpr const char* kNames[4] = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
+  return kNames[phase & 3];
 }
 
 double MoonAge(const tzeitort& z) {

@@ -21,6 +21,9 @@ enum class tmessage_icon { none, information, warning, error, question };
 /// Kind of beep.
 enum class tbeep { information, warning, error };
 
+/// Answer of a question with Yes, No and Cancel.
+enum class tanswer { yes, no, cancel };
+
 /// Caption of most message boxes.
 inline constexpr std::string_view kProgramCaption = "Sidaro 3.0";
 
@@ -35,6 +38,11 @@ class tmessage_service {
   /// ask Yes/No (scripted answers serve both).
   virtual bool ask_ok_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) {
     return ask_yes_no(text, caption, icon);
+  }
+  /// A question with Yes, No and Cancel. Services without such a box ask
+  /// Yes/No (scripted answers serve all three; No stands for Cancel).
+  virtual tanswer ask_yes_no_cancel(std::string_view text, std::string_view caption, tmessage_icon icon) {
+    return ask_yes_no(text, caption, icon) ? tanswer::yes : tanswer::no;
   }
   virtual void beep(tbeep kind) = 0;
 };

@@ -4,6 +4,9 @@
 //   node astronomy_engine.js riseset sun|moon YEAR_FROM YEAR_TO LAT LON HEIGHT
 //   node astronomy_engine.js solar-global - YEAR_FROM YEAR_TO
 //   node astronomy_engine.js solar-local - YEAR_FROM YEAR_TO LAT LON HEIGHT
+//   node astronomy_engine.js lunar-eclipses - YEAR_FROM YEAR_TO
+//   node astronomy_engine.js moon-quarters - YEAR_FROM YEAR_TO
+//   node astronomy_engine.js seasons - YEAR_FROM YEAR_TO
 // Each prints one line per row, as the program does, so both sides pay for
 // their output.
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -82,10 +85,41 @@ function solarLocal(yearFrom, yearTo, lat, lon, height) {
   process.stdout.write(out.join('\n') + '\n');
 }
 
+function lunarEclipses(yearFrom, yearTo) {
+  const last = yearStart(yearTo + 1);
+  const out = [];
+  for (let e = A.SearchLunarEclipse(yearStart(yearFrom)); e.peak.ut < last.ut; e = A.NextLunarEclipse(e.peak)) {
+    out.push(`${e.peak.date.toISOString().slice(0, 10)},${e.kind},${e.peak.date.toISOString()},` +
+             `${e.sd_penum},${e.sd_partial},${e.sd_total},${e.obscuration}`);
+  }
+  process.stdout.write(out.join('\n') + '\n');
+}
+
+function moonQuarters(yearFrom, yearTo) {
+  const last = yearStart(yearTo + 1);
+  const out = [];
+  for (let q = A.SearchMoonQuarter(yearStart(yearFrom)); q.time.ut < last.ut; q = A.NextMoonQuarter(q)) {
+    out.push(`${q.quarter},${q.time.date.toISOString()}`);
+  }
+  process.stdout.write(out.join('\n') + '\n');
+}
+
+function seasons(yearFrom, yearTo) {
+  const out = [];
+  for (let y = yearFrom; y <= yearTo; ++y) {
+    const s = A.Seasons(y);
+    for (const t of [s.mar_equinox, s.jun_solstice, s.sep_equinox, s.dec_solstice]) out.push(t.date.toISOString());
+  }
+  process.stdout.write(out.join('\n') + '\n');
+}
+
 const [mode, body, ...rest] = process.argv.slice(2);
 const n = rest.map(Number);
 if (mode === 'ephemeris') ephemeris(body, n[0], n[1], n[2], n[3], n[4], n[5]);
 else if (mode === 'riseset') riseset(body, n[0], n[1], n[2], n[3], n[4]);
 else if (mode === 'solar-global') solarGlobal(n[0], n[1]);
 else if (mode === 'solar-local') solarLocal(n[0], n[1], n[2], n[3], n[4]);
+else if (mode === 'lunar-eclipses') lunarEclipses(n[0], n[1]);
+else if (mode === 'moon-quarters') moonQuarters(n[0], n[1]);
+else if (mode === 'seasons') seasons(n[0], n[1]);
 else { console.error('usage: see the head of this file'); process.exit(2); }

@@ -25,6 +25,10 @@ Workloads:
               9.5 E) 2000-2100 with their local circumstances (`sdro
               --eclipses solar --filter visible --place`) against
               SearchLocalSolarEclipse / NextLocalSolarEclipse
+  lunar       lunar eclipses, moon quarters and seasons 1900-2100, one
+              process each: `sdro --eclipses lunar`, `--phases`, `--seasons`
+              against SearchLunarEclipse/NextLunarEclipse,
+              SearchMoonQuarter/NextMoonQuarter and Seasons
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -33,7 +37,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|eclipses|propagate]
+           [--runs 5] [--only ephemeris|riseset|eclipses|lunar|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -62,6 +66,7 @@ RISESET_YEARS = (2020, 2029)
 ECLIPSE_GLOBAL_YEARS = (1900, 2100)
 ECLIPSE_LOCAL_YEARS = (2000, 2100)
 ECLIPSE_PLACE = (51.3167, 9.5, 160.0)
+LUNAR_YEARS = (1900, 2100)
 
 
 def jd_to_iso(jd):
@@ -163,6 +168,12 @@ def workloads(sdro, node, home):
             "--place", "%g,%g,%g" % ECLIPSE_PLACE, "--ini", os.path.join(home, "sdro32.ini")]
     peer = [node, script, "solar-local", "-", str(y0), str(y1)] + [str(v) for v in ECLIPSE_PLACE] if node else None
     yield "eclipses: local solar eclipses at Kassel %d-%d" % ECLIPSE_LOCAL_YEARS, [(mine, peer)]
+    y0, y1 = LUNAR_YEARS
+    span = ["--from", "%d-01-01" % y0, "--to", "%d-12-31" % y1]
+    for what, mine in (("lunar-eclipses", ["--eclipses", "lunar"] + span), ("moon-quarters", ["--phases"] + span),
+                       ("seasons", ["--seasons", "--from", str(y0), "--to", str(y1)])):
+        peer = [node, script, what, "-", str(y0), str(y1)] if node else None
+        yield "lunar %s: %d-%d" % (what, y0, y1), [([sdro] + mine, peer)]
 
 
 def run(name, pairs, runs, env):
@@ -244,7 +255,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "lunar", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):

@@ -145,14 +145,14 @@ TEST_F(BodiesChart, VenusInFrontOfTheSunIsDrawn) {
 
 TEST_F(BodiesChart, TotalLunarEclipseDarkensTheMoon) {
   // 8 November 2022, greatest eclipse at 10:59 UT, seen from Hawaii. The
-  // shadow's radii (Moon radii) as the lunar-eclipse test would give them.
+  // recompute finds the eclipse and the shadow's radii (Moon radii) itself.
   sky_->set_utc(2022, 11, 8, 10.0 + 59.0 / 60, 21.3, -157.8);
-  tzeitort& z = sky_->engine().zeitort();
-  z.lunar_eclipse_now = true;
-  z.umbral_radius = 2.72;
-  z.penumbral_radius = 4.86;
   sky_->zoom_on(mond, 1.0);
   sky_->draw("lunar_eclipse");
+  const tzeitort& z = sky_->engine().zeitort();
+  EXPECT_TRUE(z.lunar_eclipse_now);
+  EXPECT_NEAR(z.umbral_radius, 2.72, 0.1);
+  EXPECT_NEAR(z.penumbral_radius, 4.86, 0.15);
   EXPECT_EQ(pixel(585, 585), farbe::dunkelrot);
   int red = 0, grey = 0;
   for (int y = 400; y < 770; ++y) {
@@ -171,8 +171,13 @@ TEST_F(BodiesChart, TotalLunarEclipseDarkensTheMoon) {
   const int r = static_cast<int>(disc_radius_pixels(mond, 585.0));
   EXPECT_EQ(pixel(585 - r + 8, 585), farbe::dunkelrot);
   EXPECT_EQ(pixel(585 + r - 8, 585), farbe::hellgrau);
-  z.lunar_eclipse_now = false;
-  z.umbral_radius = z.penumbral_radius = 0.0;
+  // A day later the eclipse is over: the Moon is drawn with its phase again.
+  sky_->set_utc(2022, 11, 9, 10.0, 21.3, -157.8);
+  sky_->zoom_on(mond, 1.0);
+  sky_->draw("after_lunar_eclipse");
+  EXPECT_FALSE(z.lunar_eclipse_now);
+  EXPECT_EQ(z.umbral_radius, 0.0);
+  EXPECT_NE(pixel(585, 585), farbe::dunkelrot);
 }
 
 TEST_F(BodiesChart, HorizonChartKeepsWhereEachBodyWasDrawn) {

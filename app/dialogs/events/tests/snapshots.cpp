@@ -1,5 +1,5 @@
 // Writes pictures of the information dialog (both modes), the daily
-// overview and the dialog of a solar eclipse found in both languages, for a look at their layout (not a test):
+// overview, the dialog of a solar eclipse found and the lunar-eclipse, moon-phase and season dialogs in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -8,6 +8,7 @@
 
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/solar_eclipse_dialog.h"
+#include "app/dialogs/events/lunar_dialogs.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
 #include "engine/engine.h"
@@ -16,6 +17,8 @@
 #include "astro/language.h"
 #include "events/solar_eclipse.h"
 #include "events/solar_eclipse_text.h"
+#include "events/lunar_eclipse.h"
+#include "events/lunar_phenomena_text.h"
 
 using namespace sdro;
 
@@ -53,6 +56,13 @@ int main(int argc, char** argv) {
     tsolar_eclipse_found_dialog found(local_instant_text(s.eclipse.track.front().mjd, august).date,
                                       local_block_lines(local_circumstances_block(s.local, august)));
     save_snapshot(found, folder, "solar_eclipse_found" + suffix);
+    const tlunar_eclipse eclipse = next_lunar_eclipse({}, 2460748.0);  // 2025-03-14
+    TMondfinsternisformular lunar(lunar_eclipse_text(eclipse, z));
+    save_snapshot(lunar, folder, "lunar_eclipse" + suffix);
+    TMondphasen phases({}, z);
+    save_snapshot(phases, folder, "moon_phases" + suffix);
+    TJahreszeitform seasons({}, z);
+    save_snapshot(seasons, folder, "seasons" + suffix);
   }
   return 0;
 }
