@@ -62,7 +62,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, events, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -91,6 +91,10 @@ struct tcommand_line {
   std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
   std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
   std::optional<int> accuracy;         ///< --accuracy 0|1|2
+  std::string events;                  ///< --events BODY (looked up by the mode)
+  std::string event;                   ///< --event KIND of --events (checked by the mode)
+  std::optional<double> interval;      ///< --interval DAYS of --events (> 0)
+  std::optional<int> repetitions;      ///< --repetitions N of --events (> 0)
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

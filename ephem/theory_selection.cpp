@@ -99,4 +99,15 @@ std::string_view lunar_menu_text() {
   return tr("ELP2000-Mondtheorie verwenden", "Use ELP2000-Moon Theory");
 }
 
+ttheoriewahl full_precision_earth(ttheoriewahl selection) {
+  if (selection.planet_theory != theorie_eigen) return selection;
+  const tlibraryusability& usable = library_usability();
+  if (usable.plantheod) {
+    selection.planet_theory = theorie_vsop87d;
+  } else if (usable.plantheoc) {
+    selection.planet_theory = theorie_vsop87c;
+  }
+  return selection;
+}
+
 }  // namespace sdro

@@ -48,6 +48,13 @@ bool set_theory(ttheoriewahl& stored, const ttheoriewahl& requested,
 /// bytes 1; theory 1 when plantheod is usable.
 ttheoriewahl startup_theory(const tlibraryusability& usable);
 
+/// The selection with the full-precision Earth of VSOP87 in place of the own
+/// series (the usable one of D and C, by library_usability): the Sun the
+/// places of asteroids and comets are seen from, since an error of the Sun
+/// of 2" seen from the body grows by R/Δ. Unchanged when VSOP87 is selected
+/// or no library is usable.
+ttheoriewahl full_precision_earth(ttheoriewahl selection);
+
 /// True when the Moon comes from the lunar library.
 bool lunar_library_in_effect(const ttheoriewahl& selection, const tlibraryusability& usable);
 

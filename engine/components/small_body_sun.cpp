@@ -2,24 +2,12 @@
 #include "engine/components/small_body_sun.h"
 
 #include "ephem/sun_moon.h"
-#include "ephem/theory_libraries.h"
 
 namespace sdro {
 namespace {
 
 /// The precision the chart passes to the theories (the full series).
 constexpr int kFullPrecision = -1;
-
-ttheoriewahl full_precision_earth(ttheoriewahl selection) {
-  if (selection.planet_theory != theorie_eigen) return selection;
-  const tlibraryusability& usable = library_usability();
-  if (usable.plantheod) {
-    selection.planet_theory = theorie_vsop87d;
-  } else if (usable.plantheoc) {
-    selection.planet_theory = theorie_vsop87c;
-  }
-  return selection;
-}
 
 }  // namespace
 
