@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/events_mode.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <optional>
@@ -145,27 +144,17 @@ int run_events(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
   }
   const double h = cl.interval ? *cl.interval : search_interval(body->target.code, kind, kDefaultSearchInterval);
   const int n = cl.repetitions.value_or(kDefaultSearchRepetitions);
-  const double to = cl.to->jd_ut();
   tsuchobjekt search(settings.engine().config().theorie);
   out << events_csv_header() << '\n';
-  for (double start = cl.from->jd_ut(); start <= to;) {
-    // No pass runs far past --to (nor into a validity stop beyond it).
-    const int steps = static_cast<int>(std::min<double>(n, std::ceil((to - start) / h) + 2.0));
-    const tsearch_result r = search.find(start, h, steps, body->target, kind);
-    if (r.status == tsearch_status::found) {
-      if (r.jd_ut > to) break;
-      out << event_keyword(kind) << ',' << csv_field(body->name) << ',' << iso_from_jd(r.jd_ut, false) << ','
-          << value_field(r) << ',' << value_unit_keyword(r.unit) << '\n';
-      // The next event of the kind lies more than half a step later: two
-      // closer ones cannot be told apart by the sampling.
-      start = r.jd_ut + 0.5 * h;
-    } else if (r.status == tsearch_status::not_found) {
-      start = r.jd_ut;
-    } else {
-      out.flush();
-      err << "sdro: --events " << echoed(cl.events) << ": " << search_status_message(r.status) << '\n';
-      return kExitFailed;
-    }
+  const tsearch_status status =
+      search_range(search, body->target, kind, cl.from->jd_ut(), cl.to->jd_ut(), h, n, [&](const tsearch_result& r) {
+        out << event_keyword(kind) << ',' << csv_field(body->name) << ',' << iso_from_jd(r.jd_ut, false) << ','
+            << value_field(r) << ',' << value_unit_keyword(r.unit) << '\n';
+      });
+  if (status != tsearch_status::found) {
+    out.flush();
+    err << "sdro: --events " << echoed(cl.events) << ": " << search_status_message(status) << '\n';
+    return kExitFailed;
   }
   out.flush();
   return out ? kExitOk : kExitFailed;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/event_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -422,6 +423,28 @@ tsearch_result tsuchobjekt::find(double start_jd_ut, double h, int n, const tsea
                                  tereignis kind, const tsearch_progress& progress) {
   return is_conjunction_kind(kind) ? FindConjunction(start_jd_ut, h, n, target, kind, progress)
                                    : FindExtremum(start_jd_ut, h, n, target, kind, progress);
+}
+
+tsearch_status search_range(tsuchobjekt& search, const tsearch_target& target, tereignis kind, double from_jd,
+                            double to_jd, double h, int n, const std::function<void(const tsearch_result&)>& row,
+                            const tsearch_progress& progress) {
+  for (double start = from_jd; start <= to_jd;) {
+    // No search runs far past the end (nor into a validity stop beyond it).
+    const int steps = static_cast<int>(std::min<double>(n, std::ceil((to_jd - start) / h) + 2.0));
+    const tsearch_result r = search.find(start, h, steps, target, kind, progress);
+    if (r.status == tsearch_status::found) {
+      if (r.jd_ut > to_jd) break;
+      row(r);
+      // The next event of the kind lies more than half a step later: two
+      // closer ones cannot be told apart by the sampling.
+      start = r.jd_ut + 0.5 * h;
+    } else if (r.status == tsearch_status::not_found) {
+      start = r.jd_ut;
+    } else {
+      return r.status;
+    }
+  }
+  return tsearch_status::found;
 }
 
 std::string event_value_text(const tsearch_result& r) {

@@ -122,6 +122,17 @@ class tsuchobjekt {
   tephemeris_cache small_body_sun_;
 };
 
+/// Every event of the kind after from_jd up to to_jd (JD UT), as the
+/// dialog's "&Nochmals" repeats the search: each search runs at most n steps
+/// of h (fewer near the end), a search without a hit goes on from where it
+/// stopped, a hit from half a step after it. `row` gets each event; the
+/// status is found when the range was searched to its end, else the status
+/// that stopped it (end_of_time, pluto_range, cancelled, not_allowed,
+/// no_elements).
+tsearch_status search_range(tsuchobjekt& search, const tsearch_target& target, tereignis kind, double from_jd,
+                            double to_jd, double h, int n, const std::function<void(const tsearch_result&)>& row,
+                            const tsearch_progress& progress = {});
+
 /// The text of a found value as the dialog shows it: "1,0167 AE",
 /// "57,33 RD" (the Moon), "-4,6 mag", "47,3°"; empty without a value.
 std::string event_value_text(const tsearch_result& r);
