@@ -62,14 +62,17 @@ double brent_zero(F&& f, double a, double b, double fa, double fb, double tolera
   return b;
 }
 
-/// The minimum of f in [a, b]: its abscissa and value. `x0` (inside the
-/// bracket) with f0 = f(x0) is the first guess.
+/// The minimum of f in [a, b]: its abscissa and value. `x0` inside the
+/// bracket with f0 = f(x0) ≤ fa = f(a), fb = f(b) is the first guess; the
+/// first step goes to the vertex of the parabola through the three.
 template <class F>
-std::pair<double, double> brent_minimum(F&& f, double a, double b, double x0, double f0, double tolerance,
-                                        int max_steps = 60) {
+std::pair<double, double> brent_minimum(F&& f, double a, double fa, double b, double fb, double x0, double f0,
+                                        double tolerance, int max_steps = 60) {
   constexpr double kGolden = 0.3819660112501051;  // (3 − √5)/2
-  double x = x0, w = x0, v = x0, fx = f0, fw = f0, fv = f0;
-  double d = 0.0, e = 0.0;
+  double x = x0, fx = f0;
+  double w = fa <= fb ? a : b, fw = std::min(fa, fb);
+  double v = fa <= fb ? b : a, fv = std::max(fa, fb);
+  double d = 0.0, e = b - a;
   for (int step = 0; step < max_steps; ++step) {
     const double m = 0.5 * (a + b);
     const double tol = std::sqrt(std::numeric_limits<double>::epsilon()) * std::abs(x) * 1e-8 + tolerance / 3.0;

@@ -14,6 +14,7 @@
 #include "astro/text_format.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_inputs.h"
+#include "ephem/sun_moon.h"
 
 namespace sdro {
 namespace {
@@ -207,11 +208,14 @@ class tsampler {
         v != tsearch_status::found) {
       return stop(v, tt);
     }
-    s = state(tt);
+    s = engine_.ObjectState(target_, tt, physical_, tsuchobjekt::kSamplingSeries);
     if (!s.valid) return stop(tsearch_status::no_elements, tt);
     return tsearch_status::found;
   }
-  tobject_state state(double tt) { return engine_.ObjectState(target_, tt, physical_); }
+  /// The state at tt with the series of the solve, or with another precision.
+  tobject_state state(double tt, int precision = tsuchobjekt::kSolveSeries) {
+    return engine_.ObjectState(target_, tt, physical_, precision);
+  }
   double start_tt() const { return start_tt_; }
   double h() const { return h_; }
 
@@ -260,6 +264,42 @@ double longitude_difference(tereignis kind, const tobject_state& s) {
   return signed_degrees(s.lambda - s.sun_lambda - (kind == ev_opposition ? 180.0 : 0.0));
 }
 
+/// The zero of g(t, precision) between a and b, where the samples (values
+/// ga, gb) change sign, on the solve's series.
+template <class G>
+double solve_zero(G&& g, double a, double b, double h) {
+  const auto fine = [&](double x) { return g(x, tsuchobjekt::kSolveSeries); };
+  double ga = fine(a), gb = fine(b);
+  if ((ga < 0.0) == (gb < 0.0)) {
+    // A zero within a hair of a sample may lie just outside the step.
+    if (std::abs(ga) < std::abs(gb)) {
+      b = a;
+      gb = ga;
+      a -= h;
+      ga = fine(a);
+    } else {
+      a = b;
+      ga = gb;
+      b += h;
+      gb = fine(b);
+    }
+  }
+  return brent_zero(fine, a, b, ga, gb, kSolveDays);
+}
+
+/// The minimum of g(t, precision) in [a, b], whose samples put it near t0,
+/// on the solve's series; the first step goes to the vertex of the parabola
+/// through the three.
+template <class G>
+double solve_minimum(G&& g, double a, double t0, double b) {
+  const auto fine = [&](double x) { return g(x, tsuchobjekt::kSolveSeries); };
+  const double fa = fine(a), f0 = fine(t0), fb = fine(b);
+  // The samples bracket the extreme; the solve's series may move it by a
+  // hair towards an end.
+  const double x0 = f0 <= std::min(fa, fb) ? t0 : (fa < fb ? 0.5 * (a + t0) : 0.5 * (t0 + b));
+  return brent_minimum(fine, a, fa, b, fb, x0, x0 == t0 ? f0 : fine(x0), kSolveDays).first;
+}
+
 }  // namespace
 
 double search_interval(int body, tereignis kind, double h) {
@@ -275,20 +315,20 @@ double search_interval(int body, tereignis kind, double h) {
   return h;
 }
 
-tsuchobjekt::tsuchobjekt(const ttheoriewahl& selection)
-    : places_(selection), small_body_sun_(full_precision_earth(selection)) {}
+tsuchobjekt::tsuchobjekt(const ttheoriewahl& selection) : selection_(selection) {}
 
-tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_tt, bool physical) {
+tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_tt, bool physical, int precision) {
   tobject_state s;
   s.jd_tt = jd_tt;
   const double t = centuries_from_j2000(jd_tt);
-  const tbodyposition sun = body_apparent(places_, sonne, t);
+  const tplanetposition earth = sun_geocentric(selection_, precision, t);
+  const tbodyposition sun = body_apparent(sonne, selection_, precision, t, earth, true);
   s.sun_lambda = sun.lambda;
   s.sun_distance = sun.distance;
   const int code = target.code;
   if (code == sk_planetoid || code == sk_komet) {
     if (!has_elements(target)) return s;
-    const tplanetposition e = small_body_sun_.sun(t);
+    const tplanetposition e = sun_geocentric(full_precision_earth(selection_), precision, t);
     const tsun_reference reference{e.position, e.l, e.b, e.r};
     const tsmall_body_place p = code == sk_planetoid ? asteroid_apparent(*target.asteroid, t, reference, true)
                                                      : comet_apparent(*target.comet, t, reference, true);
@@ -309,7 +349,7 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
   } else if (code >= sk_sonne && code <= sk_mond) {
     if (code == sk_pluto && !(t > -1.1 && t < 1.0)) return s;
     const tkoerper body = static_cast<tkoerper>(code);
-    const tbodyposition b = body == sonne ? sun : body_apparent(places_, body, t);
+    const tbodyposition b = body == sonne ? sun : body_apparent(body, selection_, precision, t, earth, true);
     s.lambda = b.lambda;
     s.beta = b.beta;
     s.ra = b.ra;
@@ -377,13 +417,15 @@ tsearch_result tsuchobjekt::FindExtremum(double start_jd_ut, double h, int n, co
     if (middle_is_extreme(goal, y_minus, y0, y_plus)) {
       const double t0 = middle.jd_tt, a = previous.jd_tt, b = next.jd_tt;
       const tobject_state reference = middle;
+      const auto angle = [&](double x, int precision) { return kind_angle(kind, sampler.state(x, precision)); };
+      const double angle_a = kind_angle(kind, previous), angle_b = kind_angle(kind, next);
       double tt = t0;
-      if (is_zero_crossing(kind) && (kind_angle(kind, previous) < 0.0) != (kind_angle(kind, next) < 0.0)) {
-        const auto angle = [&](double x) { return kind_angle(kind, sampler.state(x)); };
-        tt = brent_zero(angle, a, b, kind_angle(kind, previous), kind_angle(kind, next), kSolveDays);
+      if (is_zero_crossing(kind) && (angle_a < 0.0) != (angle_b < 0.0)) {
+        tt = solve_zero(angle, a, b, h);
       } else {
-        const auto f = [&](double x) { return refined_quantity(kind, sampler.state(x), reference); };
-        tt = brent_minimum(f, a, b, t0, refined_quantity(kind, middle, reference), kSolveDays).first;
+        tt = solve_minimum(
+            [&](double x, int precision) { return refined_quantity(kind, sampler.state(x, precision), reference); },
+            a, t0, b);
       }
       if (tt > sampler.start_tt()) return found_at(tt, kind, target.code, sampler.state(tt));
     }
@@ -406,8 +448,9 @@ tsearch_result tsuchobjekt::FindConjunction(double start_jd_ut, double h, int n,
     if (sampler.sample(k, next) != tsearch_status::found) return sampler.stopped();
     const double d0 = longitude_difference(kind, previous), d1 = longitude_difference(kind, next);
     if (std::abs(d0) <= 90.0 && std::abs(d1) <= 90.0 && (d0 < 0.0) != (d1 < 0.0)) {
-      const auto f = [&](double x) { return longitude_difference(kind, sampler.state(x)); };
-      const double tt = brent_zero(f, previous.jd_tt, next.jd_tt, d0, d1, kSolveDays);
+      const double tt = solve_zero(
+          [&](double x, int precision) { return longitude_difference(kind, sampler.state(x, precision)); },
+          previous.jd_tt, next.jd_tt, h);
       const tobject_state s = sampler.state(tt);
       const bool side_ok = kind == ev_untere_konjunktion   ? s.distance < s.sun_distance
                            : kind == ev_obere_konjunktion ? s.distance > s.sun_distance

@@ -8,7 +8,10 @@
 // of the geocentric ecliptic longitudes of the body and the Sun changes sign
 // (both within 90° of zero). Either then solves on the continuous quantity
 // inside the bracket by Brent's method, so an event is known to about a
-// second whatever h is. Both are bounded by N steps, report each step to a
+// second whatever h is. The samples only bracket the event: they take the
+// theories' series without the terms below 1e-6 (0.2"); the solve takes the
+// complete series, as the chart does. (The bodies are computed directly:
+// the samples lie too far apart for the Chebyshev cache to pay its fits.) Both are bounded by N steps, report each step to a
 // callback that may cancel, and stop at the end of the computable time and,
 // for Pluto, at the ends of its theory's range.
 //
@@ -22,7 +25,6 @@
 #include <string>
 
 #include "elements/element_records.h"
-#include "ephem/ephemeris_cache.h"
 #include "ephem/theory_selection.h"
 #include "events/event_kinds.h"
 
@@ -99,8 +101,15 @@ class tsuchobjekt {
   virtual ~tsuchobjekt() = default;
 
   /// The state of the target at jd_tt; with `physical` also its physical
-  /// ephemeris.
-  virtual tobject_state ObjectState(const tsearch_target& target, double jd_tt, bool physical);
+  /// ephemeris. `precision` is the theories' precision argument (−1: the
+  /// complete series, as the chart computes).
+  virtual tobject_state ObjectState(const tsearch_target& target, double jd_tt, bool physical,
+                                    int precision = kCompleteSeries);
+
+  /// The precision arguments of the solve and of the samples.
+  static constexpr int kCompleteSeries = -1;
+  static constexpr int kSamplingSeries = 5;
+  static constexpr int kSolveSeries = 8;
 
   /// Whether an instant (JD UT) may be searched for the bodies: ok, or the
   /// status that stops the search.
@@ -117,9 +126,10 @@ class tsuchobjekt {
   tsearch_result find(double start_jd_ut, double h, int n, const tsearch_target& target, tereignis kind,
                       const tsearch_progress& progress = {});
 
+  const ttheoriewahl& selection() const { return selection_; }
+
  private:
-  tephemeris_cache places_;
-  tephemeris_cache small_body_sun_;
+  ttheoriewahl selection_;
 };
 
 /// Every event of the kind after from_jd up to to_jd (JD UT), as the

@@ -19,6 +19,9 @@ Workloads:
   riseset     rise, transit and set of the Sun and the Moon for ten years at
               Kassel, one process per body: `sdro --riseset` against
               SearchRiseSet/SearchHourAngle
+  elongations every greatest elongation of Mercury, 1900-2100, east and west
+              (one process each): `sdro --events mercury --event
+              greatest_elongation_east|west` against SearchMaxElongation
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -27,7 +30,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|propagate]
+           [--runs 5] [--only ephemeris|riseset|elongations|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -53,6 +56,7 @@ EPHEMERIS_JD_FIRST = 2458849.5
 EPHEMERIS_STEP = 0.5
 EPHEMERIS_ROWS = 10000
 RISESET_YEARS = (2020, 2029)
+ELONGATION_YEARS = (1900, 2099)
 
 
 def jd_to_iso(jd):
@@ -144,6 +148,12 @@ def workloads(sdro, node, home):
         peer = [node, script, "riseset", b, str(y0), str(y1), str(lat), str(lon), str(height)] if node else None
         pairs.append((mine, peer))
     yield "riseset: Sun and Moon, %d-%d, Kassel" % RISESET_YEARS, pairs
+    y0, y1 = ELONGATION_YEARS
+    peer = [node, script, "elongations", "mercury", str(y0), str(y1)] if node else None
+    pairs = [([sdro, "--events", "mercury", "--event", "greatest_elongation_" + side, "--from", "%d-01-01" % y0,
+               "--to", "%d-01-01" % (y1 + 1), "--ini", os.path.join(home, "sdro32.ini")], peer if side == "east" else None)
+             for side in ("east", "west")]
+    yield "elongations: Mercury, %d-%d" % ELONGATION_YEARS, pairs
 
 
 def run(name, pairs, runs, env):
@@ -225,7 +235,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "elongations", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):
