@@ -7,6 +7,7 @@
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
+#include "app/dialogs/events/event_search_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
@@ -44,6 +45,7 @@ void add_window_parts(TKyr5Main& window) {
   add_animation_commands(window);
   add_satellites_commands(window);
   add_tracking_commands(window);
+  add_event_search_commands(window);
 }
 
 }  // namespace sdro

@@ -18,6 +18,8 @@
 #include "astro/language.h"
 #include "ephem/theory_libraries.h"
 #include "events/event_search.h"
+#include "events/found_text.h"
+#include "astro/instant.h"
 #include "state/event_search_settings.h"
 #include "testing/suite_data.h"
 
@@ -231,6 +233,25 @@ TEST(EventSearch, ValuesAsTheDialogWritesThem) {
   r.unit = tvalue_unit::au;
   r.value = 1.0;
   EXPECT_EQ(event_value_text(r), "1,0000 AU");
+}
+
+TEST(FoundText, TheHourRoundsIntoTheNextDay) {
+  // Zone +1 (CET): local time = UT + 1 h.
+  struct tcase {
+    double ut_hours;  ///< on 2026-12-13
+    const char* text;
+  };
+  const tcase cases[] = {
+      {4.49, "13.12.2026 5h"}, {22.49, "13.12.2026 23h"}, {22.51, "14.12.2026 0h"}, {23.2, "14.12.2026 0h"},
+  };
+  for (const tcase& c : cases) {
+    tzeitort z;
+    z.zone = 1;
+    z.daylight_saving = 0;
+    z.additional_minutes = 0;
+    z.mjd = mjd_from_jd(calendar_to_jd(13, 12, 2026, c.ut_hours));
+    EXPECT_EQ(found_instant_text(z), c.text) << c.ut_hours;
+  }
 }
 
 TEST(EventSearchSettings, OneRangeForEachNumber) {
