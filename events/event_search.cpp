@@ -264,8 +264,8 @@ double longitude_difference(tereignis kind, const tobject_state& s) {
   return signed_degrees(s.lambda - s.sun_lambda - (kind == ev_opposition ? 180.0 : 0.0));
 }
 
-/// The zero of g(t, precision) between a and b, where the samples (values
-/// ga, gb) change sign, on the solve's series.
+/// The zero of g(t, precision) between a and b, where the samples changed
+/// sign, on the solve's series.
 template <class G>
 double solve_zero(G&& g, double a, double b, double h) {
   const auto fine = [&](double x) { return g(x, tsuchobjekt::kSolveSeries); };

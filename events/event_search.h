@@ -8,12 +8,15 @@
 // of the geocentric ecliptic longitudes of the body and the Sun changes sign
 // (both within 90° of zero). Either then solves on the continuous quantity
 // inside the bracket by Brent's method, so an event is known to about a
-// second whatever h is. The samples only bracket the event: they take the
-// theories' series without the terms below 1e-6 (0.2"); the solve takes the
-// complete series, as the chart does. (The bodies are computed directly:
-// the samples lie too far apart for the Chebyshev cache to pay its fits.) Both are bounded by N steps, report each step to a
+// second whatever h is. Both are bounded by N steps, report each step to a
 // callback that may cancel, and stop at the end of the computable time and,
 // for Pluto, at the ends of its theory's range.
+//
+// The samples only bracket an event: they take the theories' series without
+// the terms below 1e-5 (2"); the solve takes those down to 1e-8 (2 mas,
+// far below what moves an event by a second). The bodies are computed
+// directly: the samples lie too far apart for the Chebyshev ephemeris cache
+// to pay for its fits.
 //
 // Times: the start and the results are Julian dates of UT; the bodies are
 // computed at the dynamical time TT = UT + ΔT.
@@ -106,7 +109,8 @@ class tsuchobjekt {
   virtual tobject_state ObjectState(const tsearch_target& target, double jd_tt, bool physical,
                                     int precision = kCompleteSeries);
 
-  /// The precision arguments of the solve and of the samples.
+  /// The precision arguments of the theories: the complete series, those of
+  /// the samples and of the solve.
   static constexpr int kCompleteSeries = -1;
   static constexpr int kSamplingSeries = 5;
   static constexpr int kSolveSeries = 8;

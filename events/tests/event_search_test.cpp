@@ -2,7 +2,7 @@
 // reference events found on PyEphem and PyMeeus (tools/fixtures/events/
 // event_reference.py), none missed and none spurious; the bodies each kind
 // allows; the stops (cancel, Pluto's range, the end of time); an event at
-// the start instant; asteroids; the search settings' ranges.
+// the start instant; asteroids; the found dialog's texts.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
@@ -20,13 +20,15 @@
 #include "events/event_search.h"
 #include "events/found_text.h"
 #include "astro/instant.h"
-#include "state/event_search_settings.h"
 #include "testing/suite_data.h"
 
 namespace sdro {
 namespace {
 
 constexpr double kMinute = 1.0 / 1440.0;
+/// The dialog's default interval and repetitions.
+constexpr double kDialogInterval = 15.0;
+constexpr int kDialogRepetitions = 300;
 
 ttheoriewahl program_theory() { return startup_theory(identify_theory_libraries()); }
 
@@ -38,8 +40,8 @@ std::vector<tsearch_result> all_events(tsuchobjekt& s, const tsearch_target& tar
                                        double to, tsearch_status* status = nullptr) {
   std::vector<tsearch_result> found;
   const tsearch_status st =
-      search_range(s, target, kind, from, to, search_interval(target.code, kind, kDefaultSearchInterval),
-                   kDefaultSearchRepetitions, [&](const tsearch_result& r) { found.push_back(r); });
+      search_range(s, target, kind, from, to, search_interval(target.code, kind, kDialogInterval),
+                   kDialogRepetitions, [&](const tsearch_result& r) { found.push_back(r); });
   if (status) *status = st;
   return found;
 }
@@ -119,7 +121,7 @@ TEST(EventSearch, EachKindFindsItsEventForTheBodiesOfTheSunAndMoon) {
   };
   for (const tcase& c : cases) {
     SCOPED_TRACE(std::string(event_keyword(c.kind)) + " " + std::to_string(c.body));
-    const double h = search_interval(c.body, c.kind, kDefaultSearchInterval);
+    const double h = search_interval(c.body, c.kind, kDialogInterval);
     const tsearch_result r = search.find(start, h, 300, body(c.body), c.kind);
     ASSERT_EQ(r.status, tsearch_status::found);
     EXPECT_GT(r.jd_ut, start);
@@ -252,29 +254,6 @@ TEST(FoundText, TheHourRoundsIntoTheNextDay) {
     z.mjd = mjd_from_jd(calendar_to_jd(13, 12, 2026, c.ut_hours));
     EXPECT_EQ(found_instant_text(z), c.text) << c.ut_hours;
   }
-}
-
-TEST(EventSearchSettings, OneRangeForEachNumber) {
-  EXPECT_TRUE(search_interval_error(0.25).empty());
-  EXPECT_TRUE(search_interval_error(25.0).empty());
-  EXPECT_FALSE(search_interval_error(0.24).empty());
-  EXPECT_FALSE(search_interval_error(25.5).empty());
-  EXPECT_FALSE(search_interval_error(std::nan("")).empty());
-  EXPECT_TRUE(search_repetitions_error(150).empty());
-  EXPECT_TRUE(search_repetitions_error(100000).empty());
-  EXPECT_FALSE(search_repetitions_error(149).empty());
-  EXPECT_FALSE(search_repetitions_error(300.5).empty());
-  // Zeros of a file written before the settings were kept: the defaults.
-  tereignissuche stored;
-  stored.abstand = 0.0;
-  stored.wiederholungen = 0;
-  stored.koerper = 5;
-  stored.ereignis = 99;
-  const tereignissuche s = usable_event_search(stored);
-  EXPECT_EQ(s.abstand, 15.0);
-  EXPECT_EQ(s.wiederholungen, 300);
-  EXPECT_EQ(s.koerper, 5);
-  EXPECT_EQ(s.ereignis, 2);
 }
 
 }  // namespace

@@ -22,14 +22,13 @@ inline constexpr int kFoundUseDate = 500;
 class TEreignisgefundenForm : public QDialog {
   Q_OBJECT
  public:
+  /// Escape and the close box: the modal result 2.
+  void reject() override { done(kFoundCancel); }
   /// `lines` in the interface language; `hit`: the search found its event.
   TEreignisgefundenForm(const std::vector<std::string>& lines, bool hit, bool real_time, QWidget* parent = nullptr);
 
   QPushButton& again_button() { return *again_; }
   QPushButton& use_date_button() { return *use_date_; }
-
- protected:
-  void reject() override { done(kFoundCancel); }
 
  private:
   QPushButton* again_;

@@ -123,8 +123,10 @@ TExtremumsuchen::TExtremumsuchen(const tzeitort& chart, const tereignissuche& se
   interval_ = new QLineEdit(qtext(number_text(settings_.abstand)), this);
   numbers->addWidget(interval_, 0, 1);
   numbers->addWidget(new QLabel(qtext(sdro::tr("Tage", "Days")), this), 0, 2);
-  numbers->addWidget(new QLabel(qtext(sdro::tr("&Wiederholungen:", "&Repetitions:")), this), 1, 0);
+  auto* repetitions_label = new QLabel(qtext(sdro::tr("&Wiederholungen:", "&Repetitions:")), this);
+  numbers->addWidget(repetitions_label, 1, 0);
   repetitions_ = new QLineEdit(QString::number(settings_.wiederholungen), this);
+  repetitions_label->setBuddy(repetitions_);
   numbers->addWidget(repetitions_, 1, 1);
   auto* defaults = new QPushButton(qtext(sdro::tr("Vorgaben", "Defaults")), this);
   numbers->addWidget(defaults, 2, 1);

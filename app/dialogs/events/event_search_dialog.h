@@ -44,6 +44,8 @@ inline constexpr int kEventSearchTakeDate = 500;
 class TExtremumsuchen : public QDialog {
   Q_OBJECT
  public:
+  /// Escape and the close box: the modal result 2.
+  void reject() override { done(kEventSearchCancel); }
   /// The tables may be null (no asteroids or comets).
   TExtremumsuchen(const tzeitort& chart, const tereignissuche& settings, const Planetoidentabelle* asteroids,
                   const Kometentabelle* comets, const ttheoriewahl& selection, bool real_time,
@@ -74,9 +76,6 @@ class TExtremumsuchen : public QDialog {
   QLineEdit& asteroid_search_field() { return *asteroid_search_; }
   QComboBox& asteroid_list() { return *asteroid_list_; }
   QPushButton& take_date_button() { return *take_date_; }
-
- protected:
-  void reject() override { done(kEventSearchCancel); }
 
  private:
   void body_chosen(int code);

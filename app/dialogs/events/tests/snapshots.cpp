@@ -1,5 +1,5 @@
-// Writes pictures of the information dialog (both modes) and the daily
-// overview in both languages, for a look at their layout (not a test):
+// Writes pictures of the information dialog (both modes), the daily
+// overview and the event search with its found dialog in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -7,11 +7,14 @@
 
 
 #include "app/dialogs/events/daily_overview_window.h"
+#include "app/dialogs/events/event_found_dialog.h"
+#include "app/dialogs/events/event_search_dialog.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
+#include "astro/bodies.h"
 #include "astro/language.h"
 
 using namespace sdro;
@@ -43,6 +46,14 @@ int main(int argc, char** argv) {
     TTagesuebers overview(engine);
     overview.refill();
     save_snapshot(overview, folder, "overview" + suffix);
+    TExtremumsuchen search(z, {}, nullptr, nullptr, {}, false, messages);
+    search.choose_body(sk_merkur);
+    search.choose_event(ev_oestliche_elongation);
+    save_snapshot(search, folder, "event_search" + suffix);
+    TEreignisgefundenForm found({std::string(body_name(sk_merkur)), std::string(event_name(ev_oestliche_elongation)),
+                                 "25.03.2024 0h", "18,7°"},
+                                true, false);
+    save_snapshot(found, folder, "event_found" + suffix);
   }
   return 0;
 }
