@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "astro/angles.h"
 #include "astro/brent.h"
@@ -289,15 +290,18 @@ double solve_zero(G&& g, double a, double b, double h) {
 
 /// The minimum of g(t, precision) in [a, b], whose samples put it near t0,
 /// on the solve's series; the first step goes to the vertex of the parabola
-/// through the three.
+/// through the three. Nothing when the minimum lies at an end: the samples
+/// showed an extreme that the solve's series does not have.
 template <class G>
-double solve_minimum(G&& g, double a, double t0, double b) {
+std::optional<double> solve_minimum(G&& g, double a, double t0, double b) {
   const auto fine = [&](double x) { return g(x, tsuchobjekt::kSolveSeries); };
   const double fa = fine(a), f0 = fine(t0), fb = fine(b);
   // The samples bracket the extreme; the solve's series may move it by a
   // hair towards an end.
   const double x0 = f0 <= std::min(fa, fb) ? t0 : (fa < fb ? 0.5 * (a + t0) : 0.5 * (t0 + b));
-  return brent_minimum(fine, a, fa, b, fb, x0, x0 == t0 ? f0 : fine(x0), kSolveDays).first;
+  const double x = brent_minimum(fine, a, fa, b, fb, x0, x0 == t0 ? f0 : fine(x0), kSolveDays).first;
+  if (x - a < 2.0 * kSolveDays || b - x < 2.0 * kSolveDays) return std::nullopt;
+  return x;
 }
 
 }  // namespace
@@ -423,9 +427,10 @@ tsearch_result tsuchobjekt::FindExtremum(double start_jd_ut, double h, int n, co
       if (is_zero_crossing(kind) && (angle_a < 0.0) != (angle_b < 0.0)) {
         tt = solve_zero(angle, a, b, h);
       } else {
-        tt = solve_minimum(
+        const std::optional<double> extreme = solve_minimum(
             [&](double x, int precision) { return refined_quantity(kind, sampler.state(x, precision), reference); },
             a, t0, b);
+        tt = extreme ? *extreme : sampler.start_tt();  // no extreme here: the search goes on
       }
       if (tt > sampler.start_tt()) return found_at(tt, kind, target.code, sampler.state(tt));
     }
