@@ -2,6 +2,7 @@
 #include "cli/events_mode.h"
 
 #include <cstdio>
+#include <memory>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -14,6 +15,8 @@
 #include "cli/start_options.h"
 #include "engine/engine.h"
 #include "ephem/ephemeris_row.h"
+#include "ephem/theory_libraries.h"
+#include "ephem/theory_selection.h"
 #include "events/event_search.h"
 #include "state/event_search_settings.h"
 
@@ -124,16 +127,27 @@ int run_events(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
     err << "sdro: " << bad << '\n';
     return kExitBadUsage;
   }
-  theadless_engine settings(&err);
-  if (const std::string failed = settings.start(cl, true); !failed.empty()) {
-    err << "sdro: " << failed << '\n';
-    return kExitFailed;
-  }
-  std::string error;
-  const std::optional<tevents_body> body = find_events_body(cl, settings.engine().data_directory(), error);
-  if (!body) {
-    err << "sdro: " << error << '\n';
-    return kExitBadUsage;
+  // The Sun, the Moon and the planets by the theories of the start, as
+  // --ephemeris takes them, without starting the engine; an asteroid or
+  // comet, or --config, needs it (the data directory, the file's theories).
+  std::optional<tevents_body> body;
+  ttheoriewahl selection = startup_theory(identify_theory_libraries());
+  std::unique_ptr<theadless_engine> settings;
+  if (const int b = find_body_by_name(cl.events); b >= 0 && cl.config.empty()) {
+    body = tevents_body{tsearch_target{b, std::nullopt, std::nullopt}, std::string(body_name(b))};
+  } else {
+    settings = std::make_unique<theadless_engine>(&err);
+    if (const std::string failed = settings->start(cl, true); !failed.empty()) {
+      err << "sdro: " << failed << '\n';
+      return kExitFailed;
+    }
+    std::string error;
+    body = find_events_body(cl, settings->engine().data_directory(), error);
+    if (!body) {
+      err << "sdro: " << error << '\n';
+      return kExitBadUsage;
+    }
+    selection = settings->engine().config().theorie;
   }
   const tereignis kind = *event_of_keyword(cl.event);
   if (!event_allowed(kind, body->target.code)) {
@@ -144,7 +158,7 @@ int run_events(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
   }
   const double h = cl.interval ? *cl.interval : search_interval(body->target.code, kind, kDefaultSearchInterval);
   const int n = cl.repetitions.value_or(kDefaultSearchRepetitions);
-  tsuchobjekt search(settings.engine().config().theorie);
+  tsuchobjekt search(selection);
   out << events_csv_header() << '\n';
   const tsearch_status status =
       search_range(search, body->target, kind, cl.from->jd_ut(), cl.to->jd_ut(), h, n, [&](const tsearch_result& r) {

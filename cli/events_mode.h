@@ -21,7 +21,9 @@ std::string events_csv_header();
 /// body and kind; an --interval is taken as given. Each search runs at most
 /// --repetitions steps (default 300); a search without a hit goes on from
 /// where it stopped. Every event after --from up to --to is printed, the
-/// instant in UT rounded to the second.
+/// instant in UT rounded to the second. The Sun, the Moon and the planets
+/// are computed by the theories of the start as for --ephemeris (without
+/// starting the engine), with --config by those of the file.
 /// Exit codes: 0 done; 1 a failed start, or the search reached the end of
 /// the computable time or of Pluto's theory (the message on `err` after the
 /// rows found so far); 2 a bad option, an unknown body, or a kind the body
