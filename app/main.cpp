@@ -16,6 +16,7 @@
 #include "cli/riseset_mode.h"
 #include "cli/ephemeris_mode.h"
 #include "cli/integrate_mode.h"
+#include "cli/events_mode.h"
 #include "cli/satellite_mode.h"
 #include "cli/eclipse_mode.h"
 #include "engine/clock.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
       return run_phases(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::seasons:
       return run_seasons(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::events:
+      return run_events(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -8,6 +8,7 @@
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/events/lunar_commands.h"
+#include "app/dialogs/events/event_search_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
@@ -48,6 +49,7 @@ void add_window_parts(TKyr5Main& window) {
   add_tracking_commands(window);
   add_solar_eclipse_commands(window);
   add_lunar_commands(window);
+  add_event_search_commands(window);
 }
 
 }  // namespace sdro

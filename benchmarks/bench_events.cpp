@@ -2,14 +2,16 @@
 // Moon, of a planet and of a fixed place; the daily overview that is refilled
 // after every recompute while it is shown; a year of the command-line table;
 // the location list's load and search; solar eclipses: the search with the
-// global course of one eclipse, and the local circumstances at a place.
+// global course of one eclipse, and the local circumstances at a place; the event search.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 
+#include "ephem/theory_libraries.h"
 #include "events/daily_overview.h"
+#include "events/event_search.h"
 #include "events/rise_set.h"
 #include "events/tests/midsummer.h"
 #include "events/riseset_table.h"
@@ -123,5 +125,33 @@ void BM_SolarEclipseLocal(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LocalCircumstances({}, -1, kassel, 74.0, t).magnitude);
 }
 BENCHMARK(BM_SolarEclipseLocal)->Unit(benchmark::kMicrosecond);
+// The event search: every greatest eastern elongation of Mercury 1900-2100
+// (the peer comparison's workload without the process), and one search of
+// the Moon's perigee and of Mars's opposition.
+void BM_EventSearchMercuryElongations200Years(benchmark::State& state) {
+  tsuchobjekt search(startup_theory(identify_theory_libraries()));
+  const tsearch_target mercury{sk_merkur, std::nullopt, std::nullopt};
+  long events = 0;
+  for (auto _ : state) {
+    search_range(search, mercury, ev_oestliche_elongation, 2415020.5, 2488069.5, 10.0, 300,
+                 [&events](const tsearch_result&) { ++events; });
+  }
+  state.counters["events"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EventSearchMercuryElongations200Years)->Unit(benchmark::kMillisecond);
+
+void BM_EventSearchOne(benchmark::State& state) {
+  tsuchobjekt search(startup_theory(identify_theory_libraries()));
+  const int body = state.range(0) == 0 ? sk_mond : sk_mars;
+  const tereignis kind = state.range(0) == 0 ? ev_erdnaehe : ev_opposition;
+  double start = 2460310.5;
+  for (auto _ : state) {
+    const tsearch_result r = search.find(start, search_interval(body, kind, 15.0), 300,
+                                         tsearch_target{body, std::nullopt, std::nullopt}, kind);
+    benchmark::DoNotOptimize(r.jd_ut);
+    start += 1.0;
+  }
+}
+BENCHMARK(BM_EventSearchOne)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

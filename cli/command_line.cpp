@@ -349,6 +349,24 @@ std::string read_accuracy(std::string_view text, std::optional<int>& member) {
                       "expected 0 (own series), 1 (selected theory, reduced precision) or 2 (full precision)"));
 }
 
+std::string read_positive(std::string_view flag, std::string_view text, std::optional<double>& member) {
+  const auto v = number(text);
+  if (v && *v > 0.0) {
+    member = v;
+    return {};
+  }
+  return bad_value(flag, text, tr("erwartet eine positive Zahl", "expected a positive number"));
+}
+
+std::string read_count(std::string_view flag, std::string_view text, std::optional<int>& member) {
+  const auto v = number(text);
+  if (v && *v >= 1.0 && *v <= 1.0e9 && *v == std::floor(*v)) {
+    member = static_cast<int>(*v);
+    return {};
+  }
+  return bad_value(flag, text, tr("erwartet eine positive ganze Zahl", "expected a positive whole number"));
+}
+
 // The options of every mode. Add a row for a new flag.
 const toption kOptions[] = {
     {"--render", "OUT.png",
@@ -485,6 +503,24 @@ const toption kOptions[] = {
      {"welche Finsternisse --eclipses listet: alle, am Ort --place sichtbare, ringförmige oder totale, nur totale",
       "which eclipses --eclipses lists: all, visible at --place, annular or total, total only"},
      [](std::string_view v, tcommand_line& c) { return read_eclipse_filter(v, c.eclipse_filter); }},
+    {"--events", "BODY",
+     {"die Ereignisse eines Körpers, Planetoiden oder Kometen (CSV) von --from bis --to mit --event "
+      "[--interval, --repetitions, --elements]",
+      "the events of a body, asteroid or comet (CSV) from --from to --to with --event "
+      "[--interval, --repetitions, --elements]"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.events); }},
+    {"--event", "KIND",
+     {"die Art des Ereignisses von --events (perihelion, opposition, greatest_elongation_east …)",
+      "the kind of event of --events (perihelion, opposition, greatest_elongation_east …)"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.event); }},
+    {"--interval", "DAYS",
+     {"Abstand der Stützstellen von --events, 0.25..25 (Vorgabe: 15 mit den Ausnahmen des Dialogs)",
+      "sampling interval of --events, 0.25..25 (default: 15 with the dialog's exceptions)"},
+     [](std::string_view v, tcommand_line& c) { return read_positive("--interval", v, c.interval); }},
+    {"--repetitions", "N",
+     {"höchstens so viele Schritte je Suche von --events, 150..100000 (Vorgabe 300)",
+      "at most this many steps per search of --events, 150..100000 (default 300)"},
+     [](std::string_view v, tcommand_line& c) { return read_count("--repetitions", v, c.repetitions); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
     {"--phases", "",
      {"Mondphasen von --from bis --to als CSV", "moon phases from --from to --to as CSV"},
@@ -605,6 +641,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!eclipses.empty()) return tmode::eclipses;
   if (phases) return tmode::phases;
   if (seasons) return tmode::seasons;
+  if (!events.empty()) return tmode::events;
   return tmode::window;
 }
 

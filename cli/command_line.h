@@ -63,7 +63,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, events, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -96,6 +96,10 @@ struct tcommand_line {
   std::optional<int> eclipse_filter;   ///< --filter all|visible|central|total of --eclipses (0..3)
   bool phases = false;                 ///< --phases
   bool seasons = false;                ///< --seasons
+  std::string events;                  ///< --events BODY (looked up by the mode)
+  std::string event;                   ///< --event KIND of --events (checked by the mode)
+  std::optional<double> interval;      ///< --interval DAYS of --events (> 0)
+  std::optional<int> repetitions;      ///< --repetitions N of --events (> 0)
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

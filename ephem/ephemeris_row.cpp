@@ -98,23 +98,30 @@ tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& sel, double jd_ut
   return row;
 }
 
-std::string iso_from_jd(double jd) {
-  // Whole milliseconds first, so that 59.9996 s becomes the next minute.
+std::string iso_from_jd(double jd, bool milliseconds) {
+  // Whole units first, so that 59.9996 s becomes the next minute.
+  const long long per_second = milliseconds ? 1000LL : 1LL;
+  const long long per_day = 86400LL * per_second;
   const double day0 = std::floor(jd - 0.5) + 0.5;
-  long long ms = std::llround((jd - day0) * 86400000.0);
+  long long u = std::llround((jd - day0) * static_cast<double>(per_day));
   double day_jd = day0;
-  if (ms >= 86400000LL) {
-    ms -= 86400000LL;
+  if (u >= per_day) {
+    u -= per_day;
     day_jd += 1.0;
   }
   const tcalendar_date d = jd_to_calendar(day_jd + 1e-9);
-  const long long h = ms / 3600000LL, m = ms / 60000LL % 60, s = ms / 1000LL % 60, f = ms % 1000;
+  const long long sec = u / per_second;
+  const long long h = sec / 3600LL, m = sec / 60LL % 60, s = sec % 60, f = u % per_second;
   char buf[64];
   const bool plain = d.year >= 0 && d.year <= 9999;
-  std::snprintf(buf, sizeof buf, plain ? "%04d-%02d-%02dT%02lld:%02lld:%02lld.%03lld"
-                                       : "%+05d-%02d-%02dT%02lld:%02lld:%02lld.%03lld",
-                d.year, d.month, d.day, h, m, s, f);
-  return buf;
+  std::snprintf(buf, sizeof buf, plain ? "%04d-%02d-%02dT%02lld:%02lld:%02lld" : "%+05d-%02d-%02dT%02lld:%02lld:%02lld",
+                d.year, d.month, d.day, h, m, s);
+  std::string text = buf;
+  if (milliseconds) {
+    std::snprintf(buf, sizeof buf, ".%03lld", f);
+    text += buf;
+  }
+  return text;
 }
 
 std::string ephemeris_csv_header(bool with_place) {

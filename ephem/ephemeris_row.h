@@ -76,7 +76,8 @@ std::string ephemeris_csv_header(bool with_place);
 /// the Moon; both empty for a row without distance).
 std::string ephemeris_csv_line(const tephemerisrow& row);
 /// ISO 8601 calendar date and time of a Julian Date, to the millisecond
-/// (YYYY-MM-DDTHH:MM:SS.sss; years before 1 and after 9999 with a sign).
-std::string iso_from_jd(double jd);
+/// (YYYY-MM-DDTHH:MM:SS.sss; years before 1 and after 9999 with a sign), or
+/// rounded to the second without `milliseconds` (YYYY-MM-DDTHH:MM:SS).
+std::string iso_from_jd(double jd, bool milliseconds = true);
 
 }  // namespace sdro

@@ -48,6 +48,14 @@ bool set_theory(ttheoriewahl& stored, const ttheoriewahl& requested,
 /// bytes 1; theory 1 when plantheod is usable.
 ttheoriewahl startup_theory(const tlibraryusability& usable);
 
+/// The selection with the full-precision Earth of VSOP87 in place of the own
+/// series (the usable one of D and C, by library_usability): the Sun the
+/// places of asteroids and comets are seen from, since an error of the Sun
+/// of 2" seen from the body grows by R/Δ, and the Sun of the searches for
+/// seasons, phases, eclipses and events. Unchanged when VSOP87 is selected
+/// or no library is usable.
+ttheoriewahl full_precision_earth(ttheoriewahl selection);
+
 /// True when the Moon comes from the lunar library.
 bool lunar_library_in_effect(const ttheoriewahl& selection, const tlibraryusability& usable);
 
@@ -75,11 +83,5 @@ std::string_view lunar_panel_text(const ttheoriewahl& selection, const tlibraryu
 /// Menu texts in the current language.
 std::string_view theory_menu_text(tplanettheorie item);
 std::string_view lunar_menu_text();
-
-/// The selection with the own series' Earth replaced by a usable VSOP87
-/// library (D before C): for what needs the Sun to better than the own
-/// series' few arc seconds (the small bodies' places, the seasons and the
-/// phases). Other selections are returned unchanged.
-ttheoriewahl full_precision_earth(ttheoriewahl selection);
 
 }  // namespace sdro

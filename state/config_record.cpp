@@ -55,6 +55,17 @@ void describe_zeitort(Z& z, V& v) {
   v.f64("zeitort.temperature", 368, z.temperature, -100.0, 100.0);
 }
 
+// Wide ranges: files written before the search kept its settings hold zeros
+// here, and a search replaces what lies outside its ranges by the defaults.
+template <class E, class V>
+void describe_ereignissuche(E& e, V& v) {
+  v.f64("abstand", 0, e.abstand, 0.0, 1.0e6);
+  v.i32("wiederholungen", 8, e.wiederholungen, 0, std::numeric_limits<std::int32_t>::max());
+  v.u8("koerper", 12, e.koerper, 0, 255);
+  v.u8("ereignis", 13, e.ereignis, 0, 255);
+  v.raw("reserved", 14, e.reserved);
+}
+
 template <class F, class V>
 void describe_font(F& f, V& v) {
   v.i32("groesse", 0, f.groesse, 1, 500);
@@ -176,7 +187,11 @@ void describe_record(K& k, V& v) {
   v.flag("uselast", 5216, k.uselast);
   v.flag("useaberrat", 5217, k.useaberrat);
   v.raw("konjunktionssuche", 5224, k.konjunktionssuche);
-  v.raw("ereignissuche", 5248, k.ereignissuche);
+  v.sub(5248, 16, [&] {
+    v.prefix("ereignissuche");
+    describe_ereignissuche(k.ereignissuche, v);
+    v.prefix("");
+  });
   v.u8("plmodus", 5264, k.plmodus, 0, 255);
   v.u8("komodus", 5265, k.komodus, 0, 255);
   v.i32("druckgroessen[0]", 5268, k.druckgroessen[0], 3, 50);

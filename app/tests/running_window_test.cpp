@@ -1,15 +1,20 @@
 // The running window of long computations: modal, only its button ends the
 // computation (not Escape, not the close box), the state shown between the
-// steps, and a fresh cancel flag at every start.
+// steps, and a fresh cancel flag at every start. The progress window: it
+// cannot be closed while shown, and its gauge's colours follow the night
+// display.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
+#include "app/progress_window.h"
 #include "app/running_window.h"
+#include "astro/language.h"
 
 namespace sdro {
 namespace {
@@ -45,6 +50,26 @@ TEST(RunningWindow, OnlyItsButtonCancelsAndEveryStartBeginsAfresh) {
   // run_with hides the window on every way out.
   const int result = run_with(w, [](TAbbrdlg& running) { return running.isVisible() ? 1 : 0; });
   EXPECT_EQ(result, 1);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ProgressWindow, CannotBeClosedAndFollowsTheNightDisplay) {
+  LanguageScope de(german);
+  TFortschrDlg w(false);
+  EXPECT_EQ(w.windowTitle(), "Bitte Geduld...");
+  w.start();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.gauge().value(), 0);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&w, &escape);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  w.set_percent(140);
+  EXPECT_EQ(w.gauge().value(), 100);
+  EXPECT_NE(w.gauge().styleSheet().indexOf("green"), -1);
+  w.set_night(true);
+  EXPECT_NE(w.gauge().styleSheet().indexOf("rgb(128, 0, 0)"), -1);
+  w.finish();
   EXPECT_FALSE(w.isVisible());
 }
 

@@ -7,6 +7,7 @@
 //   node astronomy_engine.js lunar-eclipses - YEAR_FROM YEAR_TO
 //   node astronomy_engine.js moon-quarters - YEAR_FROM YEAR_TO
 //   node astronomy_engine.js seasons - YEAR_FROM YEAR_TO
+//   node astronomy_engine.js elongations mercury|venus YEAR_FROM YEAR_TO
 // Each prints one line per row, as the program does, so both sides pay for
 // their output.
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -113,6 +114,22 @@ function seasons(yearFrom, yearTo) {
   process.stdout.write(out.join('\n') + '\n');
 }
 
+// Every greatest elongation, east and west, from the first of January of
+// YEAR_FROM to that of YEAR_TO + 1.
+function elongations(body, yearFrom, yearTo) {
+  const name = names[body];
+  const last = A.MakeTime(new Date(Date.UTC(yearTo + 1, 0, 1)));
+  const out = [];
+  for (let t = A.MakeTime(new Date(Date.UTC(yearFrom, 0, 1)));;) {
+    const e = A.SearchMaxElongation(name, t);
+    if (e.time.ut >= last.ut) break;
+    out.push(`${e.visibility === 'evening' ? 'greatest_elongation_east' : 'greatest_elongation_west'},${body},` +
+             `${iso(e.time)},${e.elongation},deg`);
+    t = e.time.AddDays(1);
+  }
+  process.stdout.write(out.join('\n') + '\n');
+}
+
 const [mode, body, ...rest] = process.argv.slice(2);
 const n = rest.map(Number);
 if (mode === 'ephemeris') ephemeris(body, n[0], n[1], n[2], n[3], n[4], n[5]);
@@ -122,4 +139,5 @@ else if (mode === 'solar-local') solarLocal(n[0], n[1], n[2], n[3], n[4]);
 else if (mode === 'lunar-eclipses') lunarEclipses(n[0], n[1]);
 else if (mode === 'moon-quarters') moonQuarters(n[0], n[1]);
 else if (mode === 'seasons') seasons(n[0], n[1]);
+else if (mode === 'elongations') elongations(body, n[0], n[1]);
 else { console.error('usage: see the head of this file'); process.exit(2); }

@@ -29,6 +29,9 @@ Workloads:
               process each: `sdro --eclipses lunar`, `--phases`, `--seasons`
               against SearchLunarEclipse/NextLunarEclipse,
               SearchMoonQuarter/NextMoonQuarter and Seasons
+  elongations every greatest elongation of Mercury, 1900-2100, east and west
+              (one process each): `sdro --events mercury --event
+              greatest_elongation_east|west` against SearchMaxElongation
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -37,7 +40,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|eclipses|lunar|propagate]
+           [--runs 5] [--only ephemeris|riseset|eclipses|lunar|elongations|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -67,6 +70,7 @@ ECLIPSE_GLOBAL_YEARS = (1900, 2100)
 ECLIPSE_LOCAL_YEARS = (2000, 2100)
 ECLIPSE_PLACE = (51.3167, 9.5, 160.0)
 LUNAR_YEARS = (1900, 2100)
+ELONGATION_YEARS = (1900, 2099)
 
 
 def jd_to_iso(jd):
@@ -174,6 +178,12 @@ def workloads(sdro, node, home):
                        ("seasons", ["--seasons", "--from", str(y0), "--to", str(y1)])):
         peer = [node, script, what, "-", str(y0), str(y1)] if node else None
         yield "lunar %s: %d-%d" % (what, y0, y1), [([sdro] + mine, peer)]
+    y0, y1 = ELONGATION_YEARS
+    peer = [node, script, "elongations", "mercury", str(y0), str(y1)] if node else None
+    pairs = [([sdro, "--events", "mercury", "--event", "greatest_elongation_" + side, "--from", "%d-01-01" % y0,
+               "--to", "%d-01-01" % (y1 + 1), "--ini", os.path.join(home, "sdro32.ini")], peer if side == "east" else None)
+             for side in ("east", "west")]
+    yield "elongations: Mercury, %d-%d" % ELONGATION_YEARS, pairs
 
 
 def run(name, pairs, runs, env):
@@ -255,7 +265,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "lunar", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "lunar", "elongations", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):

@@ -2,7 +2,6 @@
 #include "engine/components/small_body_sun.h"
 
 #include "ephem/sun_moon.h"
-#include "ephem/theory_libraries.h"
 
 namespace sdro {
 namespace {

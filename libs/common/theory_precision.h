@@ -18,6 +18,10 @@ namespace sdro::theory {
 inline double amplitude_threshold(double precision) {
   if (!(precision >= 0.0)) return 0.0;           // -1, other negatives, NaN
   if (precision > 300.0) return 0.0;             // 10^-p underflows: everything
+  // The whole precisions the program passes, without a power per call.
+  static constexpr double kWhole[] = {1.0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7, 1e-8,
+                                      1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16};
+  if (precision <= 16.0 && precision == std::floor(precision)) return kWhole[static_cast<int>(precision)];
   return std::pow(10.0, -precision);
 }
 

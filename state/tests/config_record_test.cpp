@@ -115,7 +115,9 @@ tconfig_members unusual() {
   k.animation.intervall = 0;
   k.bahndatei.objekte[11] = false;
   k.bahndatei.intervall = 100;
-  k.ereignissuche[15] = 0xFF;
+  k.ereignissuche.reserved[1] = 0xFF;
+  k.ereignissuche.abstand = 2.5;
+  k.ereignissuche.ereignis = 23;
   k.zoomkarte = {359.5, -89.0, 0.5};
   k.kartenart = 240;
   k.mondlichthoehe = -8;

@@ -1,5 +1,5 @@
 // Writes pictures of the information dialog (both modes), the daily
-// overview, the dialog of a solar eclipse found and the lunar-eclipse, moon-phase and season dialogs in both languages, for a look at their layout (not a test):
+// overview, the dialog of a solar eclipse found, the lunar-eclipse, moon-phase and season dialogs and the event search with its found dialog in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -9,11 +9,14 @@
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/solar_eclipse_dialog.h"
 #include "app/dialogs/events/lunar_dialogs.h"
+#include "app/dialogs/events/event_found_dialog.h"
+#include "app/dialogs/events/event_search_dialog.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
+#include "astro/bodies.h"
 #include "astro/language.h"
 #include "events/solar_eclipse.h"
 #include "events/solar_eclipse_text.h"
@@ -63,6 +66,14 @@ int main(int argc, char** argv) {
     save_snapshot(phases, folder, "moon_phases" + suffix);
     TJahreszeitform seasons({}, z);
     save_snapshot(seasons, folder, "seasons" + suffix);
+    TExtremumsuchen search(z, {}, nullptr, nullptr, {}, false, messages);
+    search.choose_body(sk_merkur);
+    search.choose_event(ev_oestliche_elongation);
+    save_snapshot(search, folder, "event_search" + suffix);
+    TEreignisgefundenForm found({std::string(body_name(sk_merkur)), std::string(event_name(ev_oestliche_elongation)),
+                                 "25.03.2024 0h", "18,7°"},
+                                true, false);
+    save_snapshot(found, folder, "event_found" + suffix);
   }
   return 0;
 }
