@@ -169,31 +169,28 @@ tconjunction_result failed(tconjunction_status s, double jd, int samples) {
 }
 
 /// The zero of d between lo and hi (d of opposite signs there, or zero at
-/// hi), by the Illinois variant of the false position.
-tpair root_between(tsampler& sampler, tpair lo, tpair hi) {
+/// an end), by the Illinois variant of the false position: the end of the
+/// final bracket nearer to zero.
+tpair root_between(tsampler& sampler, const tpair& lo, const tpair& hi) {
   if (hi.d == 0.0) return hi;
-  double fa = lo.d, fb = hi.d;
-  double a = lo.jd, b = hi.jd;
-  tpair best = std::fabs(lo.d) < std::fabs(hi.d) ? lo : hi;
-  for (int i = 0; i < kMaxRootIterations && std::fabs(b - a) > kRootTolerance; ++i) {
-    double c = b - fb * (b - a) / (fb - fa);
-    const double left = std::min(a, b), right = std::max(a, b);
-    if (!(c > left && c < right)) c = 0.5 * (a + b);
+  if (lo.d == 0.0) return lo;
+  tpair a = lo, b = hi;
+  double fa = a.d;  // halved when b stays on one side (Illinois)
+  for (int i = 0; i < kMaxRootIterations && std::fabs(b.jd - a.jd) > kRootTolerance; ++i) {
+    double c = b.jd - b.d * (b.jd - a.jd) / (b.d - fa);
+    if (!(c > std::min(a.jd, b.jd) && c < std::max(a.jd, b.jd))) c = 0.5 * (a.jd + b.jd);
     const tpair pc = sampler.at(c);
     if (!pc.valid) break;
-    if (std::fabs(pc.d) <= std::fabs(best.d)) best = pc;
     if (pc.d == 0.0) return pc;
-    if (opposite(pc.d, fb)) {
+    if (opposite(pc.d, b.d)) {
       a = b;
-      fa = fb;
+      fa = b.d;
     } else {
       fa *= 0.5;
     }
-    b = c;
-    fb = pc.d;
+    b = pc;
   }
-  // The bracket's end on the far side of the zero is within the tolerance.
-  return best;
+  return std::fabs(a.d) < std::fabs(b.d) ? a : b;
 }
 
 /// A touch of zero between lo and hi, where |d| has a minimum: the lowest
@@ -268,14 +265,17 @@ tconjunction_result find_conjunction(const tconjunction_body& first, const tconj
       const tpair root = root_between(sampler, now, next);
       if (root.jd > request.jd_from + kSameInstant) return found(root, sampler.samples);
     }
-    // |d| at a minimum in `now` with a floored step beside it: a zero may
-    // have been touched and left between the samples.
-    if (before && (floored || floored_before) && !opposite(before->d, now.d) && !opposite(now.d, next.d) &&
-        std::fabs(now.d) < std::fabs(before->d) && std::fabs(now.d) <= std::fabs(next.d)) {
+    // |d| at a minimum in `now` (or at the start) with a floored step
+    // beside it: a zero may have been touched and left between the samples.
+    const tpair& lo = before ? *before : now;
+    if ((floored || floored_before) && !opposite(lo.d, now.d) && !opposite(now.d, next.d) &&
+        (!before || std::fabs(now.d) < std::fabs(before->d)) && std::fabs(now.d) <= std::fabs(next.d)) {
       const double sign = now.d < 0.0 ? -1.0 : 1.0;
-      if (const auto touch = touch_between(sampler, *before, next, sign)) {
-        const tpair root = root_between(sampler, *before, *touch);
-        if (root.jd > request.jd_from + kSameInstant) return found(root, sampler.samples);
+      if (const auto touch = touch_between(sampler, lo, next, sign)) {
+        const tpair going = root_between(sampler, lo, *touch);
+        if (going.jd > request.jd_from + kSameInstant) return found(going, sampler.samples);
+        const tpair back = root_between(sampler, *touch, next);
+        if (back.jd > request.jd_from + kSameInstant) return found(back, sampler.samples);
       }
     }
     before = now;
