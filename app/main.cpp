@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/riseset_mode.h"
 #include "cli/ephemeris_mode.h"
+#include "cli/conjunctions_mode.h"
 #include "cli/integrate_mode.h"
 #include "cli/satellite_mode.h"
 #include "engine/clock.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
       return run_passes(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::integrate:
       return run_integrate(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::conjunctions:
+      return run_conjunctions(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

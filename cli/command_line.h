@@ -62,7 +62,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, conjunctions, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -91,6 +91,8 @@ struct tcommand_line {
   std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
   std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
   std::optional<int> accuracy;         ///< --accuracy 0|1|2
+  std::string conjunctions;            ///< --conjunctions BODY1,BODY2 (looked up by the mode)
+  std::optional<bool> in_longitude;    ///< --in ra|lon of --conjunctions: true for lon
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };
