@@ -6,7 +6,6 @@
 #include "astro/calendar.h"
 #include "astro/instant.h"
 #include "astro/language.h"
-#include "astro/sexagesimal.h"
 #include "astro/text_format.h"
 
 namespace sdro {
@@ -37,7 +36,11 @@ std::string format_event_hour(const tzeitort& z, double mjd) {
 }
 
 std::string format_conjunction_distance(double degrees) {
-  return format_deg_minutes(format_fixed(3, 2, decimal_to_packed(std::fabs(degrees))));
+  // Whole minutes first: packing first and rounding the packed number to
+  // two decimals would write 0.9999° as 0°60'.
+  const double minutes = std::round(std::fabs(degrees) * 60.0);
+  const double packed = std::floor(minutes / 60.0) + std::fmod(minutes, 60.0) / 100.0;
+  return format_deg_minutes(format_fixed(3, 2, packed));
 }
 
 std::array<std::string, 5> conjunction_lines(const std::string& first, const std::string& second,

@@ -19,7 +19,8 @@ std::string conjunction_stop_message(tconjunction_status status);
 /// the instant `mjd`; an instant from 23:30 on is written as 0h of the next day.
 std::string format_event_hour(const tzeitort& z, double mjd);
 
-/// "  0°52'": an angular distance in degrees and minutes (its absolute value).
+/// "  0°52'": an angular distance in degrees and whole minutes (its absolute
+/// value), rounded to the minute (0.9999° reads "  1°00'").
 std::string format_conjunction_distance(double degrees);
 
 /// The found dialog's lines: "Konjunktion zwischen " and the first body,
