@@ -6,6 +6,7 @@
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/elements/element_commands.h"
+#include "app/dialogs/events/conjunction_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/places/places_commands.h"
@@ -44,6 +45,7 @@ void add_window_parts(TKyr5Main& window) {
   add_animation_commands(window);
   add_satellites_commands(window);
   add_tracking_commands(window);
+  add_conjunction_commands(window);
 }
 
 }  // namespace sdro
