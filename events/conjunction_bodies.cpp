@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
@@ -36,6 +37,26 @@ tsun_reference sun_reference(const ttheoriewahl& selection, double t) {
   return {s.position, s.l, s.b, s.r};
 }
 
+/// Samples closer than this (Julian centuries: one day) count as dense.
+constexpr double kDenseGap = 1.0 / 36525.0;
+/// The theory's full series, as the chart computes.
+constexpr int kFullPrecision = -1;
+
+/// Whether a body is sampled densely: then the ephemeris cache reuses its
+/// segments; sampled days apart it would fit a segment for every sample, and
+/// the theory itself is cheaper. Both agree within 0.001".
+class tdensity {
+ public:
+  bool dense(double t) {
+    const bool d = std::fabs(t - *last_) < kDenseGap;
+    *last_ = t;
+    return d;
+  }
+
+ private:
+  std::shared_ptr<double> last_ = std::make_shared<double>(-1e9);
+};
+
 tsky_sample sample_of(const tsmall_body_place& p) {
   return {p.valid, p.ra, p.dec, p.distance};
 }
@@ -54,14 +75,18 @@ tconjunction_body solar_system_body(tkoerper body, const ttheoriewahl& selection
     };
   } else if (body == sonne) {
     b.max_speed = relative_speed_bound(0.0);
-    b.place = [selection](double, double t) {
-      const tapparentplace p = sun_apparent(shared_ephemeris_cache(selection), t);
+    b.place = [selection, density = tdensity()](double, double t) mutable {
+      const tapparentplace p = density.dense(t) ? sun_apparent(shared_ephemeris_cache(selection), t)
+                                                : sun_apparent(selection, kFullPrecision, t);
       return tsky_sample{true, p.ra, p.dec, p.distance};
     };
   } else {
     b.max_speed = relative_speed_bound(kPerihelionSpeed[static_cast<std::size_t>(body)] * kKmPerSecondInAuPerDay);
-    b.place = [selection, body](double, double t) {
-      const tbodyposition p = body_apparent(shared_ephemeris_cache(selection), body, t);
+    b.place = [selection, body, density = tdensity()](double, double t) mutable {
+      const tbodyposition p =
+          density.dense(t) ? body_apparent(shared_ephemeris_cache(selection), body, t)
+                           : body_apparent(body, selection, kFullPrecision, t,
+                                           sun_geocentric(selection, kFullPrecision, t), true);
       return tsky_sample{true, p.ra, p.dec, p.distance};
     };
   }

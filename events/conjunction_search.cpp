@@ -44,6 +44,9 @@ constexpr int kMaxRootIterations = 100;
 /// search before ended on: it is not reported again.
 constexpr double kSameInstant = 1.2e-5;
 constexpr int kMaxMinimumIterations = 60;
+/// A difference this small (degrees; 0.04") at the start is the zero found
+/// by the search before.
+constexpr double kOnZero = 1e-5;
 /// Differences at or beyond this are not near a conjunction (a sign change
 /// there is the jump at ±180°).
 constexpr double kNearZero = 90.0;
@@ -266,10 +269,16 @@ tconjunction_result find_conjunction(const tconjunction_body& first, const tconj
       if (root.jd > request.jd_from + kSameInstant) return found(root, sampler.samples);
     }
     // |d| at a minimum in `now` (or at the start) with a floored step
-    // beside it: a zero may have been touched and left between the samples.
+    // beside it: a zero may have been touched and left between the samples,
+    // if the motion allows going to zero and back. (A start on the zero the
+    // search before found needs no look: the pair cannot turn twice within
+    // a step.)
     const tpair& lo = before ? *before : now;
-    if ((floored || floored_before) && !opposite(lo.d, now.d) && !opposite(now.d, next.d) &&
-        (!before || std::fabs(now.d) < std::fabs(before->d)) && std::fabs(now.d) <= std::fabs(next.d)) {
+    const bool reachable = std::fabs(lo.d) + std::fabs(next.d) <= sampler.rate_bound(lo, next.jd - lo.jd) * (next.jd - lo.jd);
+    const bool on_last_zero = !before && std::fabs(now.d) < kOnZero;
+    if ((floored || floored_before) && reachable && !on_last_zero && !opposite(lo.d, now.d) &&
+        !opposite(now.d, next.d) && (!before || std::fabs(now.d) < std::fabs(before->d)) &&
+        std::fabs(now.d) <= std::fabs(next.d)) {
       const double sign = now.d < 0.0 ? -1.0 : 1.0;
       if (const auto touch = touch_between(sampler, lo, next, sign)) {
         const tpair going = root_between(sampler, lo, *touch);

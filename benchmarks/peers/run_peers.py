@@ -19,6 +19,12 @@ Workloads:
   riseset     rise, transit and set of the Sun and the Moon for ten years at
               Kassel, one process per body: `sdro --riseset` against
               SearchRiseSet/SearchHourAngle
+  conjunctions  every conjunction in ecliptic longitude of Jupiter and Saturn
+              1900-2100 and of the Moon and Venus 2020-2030, one process per
+              pair: `sdro --conjunctions ... --in lon` against a scan of
+              astronomy-engine's apparent longitudes (Ecliptic of GeoVector)
+              with Search (it has no search for two bodies; its
+              SearchRelativeLongitude is the Sun-Earth-planet angle)
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -27,7 +33,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|propagate]
+           [--runs 5] [--only ephemeris|riseset|conjunctions|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -53,6 +59,8 @@ EPHEMERIS_JD_FIRST = 2458849.5
 EPHEMERIS_STEP = 0.5
 EPHEMERIS_ROWS = 10000
 RISESET_YEARS = (2020, 2029)
+# (first body, second body, first year, year of the end, the peer's scan step in days)
+CONJUNCTIONS = [("jupiter", "saturn", 1900, 2100, 10.0), ("moon", "venus", 2020, 2030, 1.0)]
 
 
 def jd_to_iso(jd):
@@ -144,6 +152,11 @@ def workloads(sdro, node, home):
         peer = [node, script, "riseset", b, str(y0), str(y1), str(lat), str(lon), str(height)] if node else None
         pairs.append((mine, peer))
     yield "riseset: Sun and Moon, %d-%d, Kassel" % RISESET_YEARS, pairs
+    for b1, b2, y0, y1, step in CONJUNCTIONS:
+        mine = [sdro, "--conjunctions", "%s,%s" % (b1, b2), "--from", "%d-01-01" % y0, "--to", "%d-01-01" % y1,
+                "--in", "lon", "--ini", os.path.join(home, "sdro32.ini")]
+        peer = [node, script, "conjunctions", b1, b2, str(y0), str(y1), str(step)] if node else None
+        yield "conjunctions: %s and %s, %d-%d, longitude" % (b1, b2, y0, y1), [(mine, peer)]
 
 
 def run(name, pairs, runs, env):
@@ -225,7 +238,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "conjunctions", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):

@@ -1,11 +1,12 @@
-// Writes pictures of the information dialog (both modes) and the daily
-// overview in both languages, for a look at their layout (not a test):
+// Writes pictures of the information dialog (both modes), the daily
+// overview and the conjunction search in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDir>
 
 
+#include "app/dialogs/events/conjunction_dialog.h"
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     TTagesuebers overview(engine);
     overview.refill();
     save_snapshot(overview, folder, "overview" + suffix);
+    TKonjunktionsuchen conjunctions(engine, messages, 1);
+    save_snapshot(conjunctions, folder, "conjunctions" + suffix);
   }
   return 0;
 }
