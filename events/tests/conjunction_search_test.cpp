@@ -93,10 +93,9 @@ TEST(ConjunctionSearch, MatchesPyEphemOverDecadesNothingMissedNothingSpurious) {
     for (const auto& c : found) listed += std::to_string(c.jd_ut) + " ";
     ASSERT_EQ(found.size(), refs.size()) << listed;
     for (std::size_t i = 0; i < refs.size(); ++i) {
-      // Within a minute; a pair whose difference moves slower than 2" a
-      // minute cannot be timed to a minute from places good to 1"-2".
-      const double tolerance = std::max(kMinute, 2.0 / refs[i].rate * kMinute);
-      EXPECT_NEAR(found[i].jd_ut, refs[i].jd, tolerance) << "JD " << refs[i].jd << " rate " << refs[i].rate;
+      // Within a minute, the slow pairs too (Jupiter and Saturn move 0.3" a
+      // minute apart: the places agree to about 0.1").
+      EXPECT_NEAR(found[i].jd_ut, refs[i].jd, kMinute) << "JD " << refs[i].jd << " rate " << refs[i].rate;
       EXPECT_NEAR(found[i].separation, refs[i].separation, 2e-3) << "JD " << refs[i].jd;
     }
   }
