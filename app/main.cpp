@@ -15,6 +15,7 @@
 #include "cli/lunar_phenomena_mode.h"
 #include "cli/riseset_mode.h"
 #include "cli/ephemeris_mode.h"
+#include "cli/conjunctions_mode.h"
 #include "cli/integrate_mode.h"
 #include "cli/events_mode.h"
 #include "cli/satellite_mode.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
       return run_seasons(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::events:
       return run_events(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::conjunctions:
+      return run_conjunctions(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

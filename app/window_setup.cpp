@@ -6,6 +6,7 @@
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/elements/element_commands.h"
+#include "app/dialogs/events/conjunction_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/events/lunar_commands.h"
 #include "app/dialogs/events/event_search_commands.h"
@@ -50,6 +51,7 @@ void add_window_parts(TKyr5Main& window) {
   add_solar_eclipse_commands(window);
   add_lunar_commands(window);
   add_event_search_commands(window);
+  add_conjunction_commands(window);
 }
 
 }  // namespace sdro

@@ -110,6 +110,11 @@ std::filesystem::path tcatalogue_ephemeris::data_directory() const { return engi
 
 tstars& tcatalogue_ephemeris::stars() { return *stars_component(engine())->stars(); }
 
+const tsternrecord* tcatalogue_ephemeris::star_record() {
+  if (object_.kind != tsky_object_kind::star || object_.index >= stars().stars().size()) return nullptr;
+  return &stars().stars()[object_.index];
+}
+
 tcatalogue_ephemeris::tfound tcatalogue_ephemeris::find(std::string_view designation, double jd_ut,
                                                          std::string& why) {
   why.clear();

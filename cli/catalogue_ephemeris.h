@@ -57,6 +57,8 @@ class tcatalogue_ephemeris {
   std::filesystem::path data_directory() const;
   /// The object found.
   const tsky_object& object() const { return object_; }
+  /// The record of the found object when it is a star of the star file.
+  const tsternrecord* star_record();
 
   /// The row of the found object at jd_ut: α, δ the apparent place of date
   /// (nutation and aberration on), λ, β of the true ecliptic of date, no

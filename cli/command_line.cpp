@@ -249,6 +249,13 @@ std::string read_moon(std::string_view text, std::optional<tlunar_theory_option>
   return {};
 }
 
+std::string read_conjunction_coordinate(std::string_view text, std::optional<bool>& member) {
+  if (text == "ra") member = false;
+  else if (text == "lon") member = true;
+  else return bad_value("--in", text, tr("erwartet ra oder lon", "expected ra or lon"));
+  return {};
+}
+
 std::string read_record(std::string_view text, std::optional<ttrack_recording>& member) {
   const std::size_t comma = text.find(',');
   ttrack_recording r;
@@ -479,6 +486,14 @@ const toption kOptions[] = {
      {"sichtbare Überflüge (CSV) von --from bis --to über --place [--tle]",
       "visible passes (CSV) from --from to --to over --place [--tle]"},
      [](std::string_view v, tcommand_line& c) { return text_into(v, c.passes); }},
+    {"--conjunctions", "BODY1,BODY2",
+     {"Konjunktionen zweier Körper (CSV) von --from bis --to [--in, --place]; BODY1 auch ein Stern",
+      "conjunctions of two bodies (CSV) from --from to --to [--in, --place]; BODY1 may be a star"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.conjunctions); }},
+    {"--in", "ra|lon",
+     {"Konjunktionen von --conjunctions in Rektaszension (Vorgabe) oder ekliptikaler Länge",
+      "conjunctions of --conjunctions in right ascension (default) or ecliptic longitude"},
+     [](std::string_view v, tcommand_line& c) { return read_conjunction_coordinate(v, c.in_longitude); }},
     {"--tle", "FILE",
      {"Datei der Bahnelemente von --satellite und --passes (Vorgabe: die der Konfiguration)",
       "element file of --satellite and --passes (default: the configuration's)"},
@@ -642,6 +657,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (phases) return tmode::phases;
   if (seasons) return tmode::seasons;
   if (!events.empty()) return tmode::events;
+  if (!conjunctions.empty()) return tmode::conjunctions;
   return tmode::window;
 }
 

@@ -63,7 +63,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, events, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, events, conjunctions, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -100,6 +100,8 @@ struct tcommand_line {
   std::string event;                   ///< --event KIND of --events (checked by the mode)
   std::optional<double> interval;      ///< --interval DAYS of --events (> 0)
   std::optional<int> repetitions;      ///< --repetitions N of --events (> 0)
+  std::string conjunctions;            ///< --conjunctions BODY1,BODY2 (looked up by the mode)
+  std::optional<bool> in_longitude;    ///< --in ra|lon of --conjunctions: true for lon
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

@@ -19,6 +19,7 @@
 
 #include "state/animation_settings.h"
 #include "state/event_search_settings.h"
+#include "state/conjunction_settings.h"
 #include "astro/enums.h"
 #include "astro/zeitort.h"
 #include "ephem/theory_selection.h"
@@ -132,7 +133,7 @@ struct tconfig_members {
   std::int32_t gradnetzkoerper = 0;        ///< 0..8
   bool uselast = true;
   bool useaberrat = false;
-  traw_block<24> konjunktionssuche{};      ///< conjunction search settings
+  tkonjunktionssuche konjunktionssuche;    ///< conjunction search settings
   tereignissuche ereignissuche;            ///< event search settings
   std::uint8_t plmodus = 0;                ///< asteroid dialog mode flag
   std::uint8_t komodus = 0;                ///< comet dialog mode flag

@@ -104,6 +104,19 @@ void describe_bahndatei(B& b, V& v) {
   v.i32("intervall", 20, b.intervall, 1, 100);
 }
 
+template <class S, class V>
+void describe_konjunktionssuche(S& s, V& v) {
+  // Zeros are taken as well: records written before the block had fields.
+  v.flag("topozentrisch", 0, s.topozentrisch);
+  v.flag("laenge", 1, s.laenge);
+  v.zero("reserved", 2, 6);
+  v.f64("intervall", 8, s.intervall, 0.0, 100000.0);
+  v.i32("wiederholungen", 16, s.wiederholungen, 0, 100000);
+  v.u8("erster", 20, s.erster, 0, 12);
+  v.u8("zweiter", 21, s.zweiter, 0, 11);
+  v.zero("reserved2", 22, 2);
+}
+
 template <class K, class V>
 void describe_record(K& k, V& v) {
   v.sub(0, 760, [&] { describe_zeitort(k.zeitort, v); });
@@ -186,7 +199,11 @@ void describe_record(K& k, V& v) {
   v.i32("gradnetzkoerper", 5212, k.gradnetzkoerper, 0, 8);
   v.flag("uselast", 5216, k.uselast);
   v.flag("useaberrat", 5217, k.useaberrat);
-  v.raw("konjunktionssuche", 5224, k.konjunktionssuche);
+  v.sub(5224, 24, [&] {
+    v.prefix("konjunktionssuche");
+    describe_konjunktionssuche(k.konjunktionssuche, v);
+    v.prefix("");
+  });
   v.sub(5248, 16, [&] {
     v.prefix("ereignissuche");
     describe_ereignissuche(k.ereignissuche, v);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "astro/angles.h"
+#include "astro/angle_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,16 @@ TEST(Angles, SmallHelpers) {
   EXPECT_EQ(cube_root(0), 0);
   EXPECT_NEAR(cube_root(27), 3.0, 1e-14);
   EXPECT_NEAR(cube_root(-8), -2.0, 1e-14);
+}
+
+TEST(Angles, DifferenceAcrossZeroHoursStaysShort) {
+  // to − from into (−180, 180]: across 0h/360° the short way round.
+  const struct {
+    double from, to, diff;
+  } cases[] = {{359.0, 1.0, 2.0},   {1.0, 359.0, -2.0}, {10.0, 190.0, 180.0}, {190.0, 10.0, 180.0},
+               {0.0, 0.0, 0.0},     {-720.5, 0.0, 0.5}, {23.75 * 15, 0.25 * 15, 7.5},
+               {100.0, 100.0 + 1e-9, 1e-9}};
+  for (const auto& c : cases) EXPECT_NEAR(angle_difference(c.from, c.to), c.diff, 1e-12) << c.from << " " << c.to;
 }
 
 }  // namespace

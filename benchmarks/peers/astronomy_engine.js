@@ -8,6 +8,7 @@
 //   node astronomy_engine.js moon-quarters - YEAR_FROM YEAR_TO
 //   node astronomy_engine.js seasons - YEAR_FROM YEAR_TO
 //   node astronomy_engine.js elongations mercury|venus YEAR_FROM YEAR_TO
+//   node astronomy_engine.js conjunctions BODY1 BODY2 YEAR_FROM YEAR_TO STEP_DAYS
 // Each prints one line per row, as the program does, so both sides pay for
 // their output.
 // SPDX-License-Identifier: GPL-3.0-or-later
@@ -130,6 +131,35 @@ function elongations(body, yearFrom, yearTo) {
   process.stdout.write(out.join('\n') + '\n');
 }
 
+// Every conjunction of two bodies in geocentric ecliptic longitude: the
+// difference of their apparent longitudes scanned every STEP_DAYS (a step the
+// pair cannot turn within: a day for the Moon, ten days for Jupiter and
+// Saturn) and each sign change solved by Search to a second.
+function conjunctions(body1, body2, yearFrom, yearTo, step) {
+  const n1 = names[body1], n2 = names[body2];
+  const lon = (name, t) => A.Ecliptic(A.GeoVector(name, t, true)).elon;
+  const diff = (t) => {
+    const d = lon(n2, t) - lon(n1, t);
+    return ((d + 180) % 360 + 360) % 360 - 180;
+  };
+  const last = A.MakeTime(new Date(Date.UTC(yearTo, 0, 1)));
+  let t = A.MakeTime(new Date(Date.UTC(yearFrom, 0, 1)));
+  let d = diff(t);
+  const out = [];
+  while (t.ut < last.ut) {
+    const next = t.AddDays(step);
+    const e = diff(next);
+    if ((d < 0) !== (e < 0) && Math.abs(d) < 90 && Math.abs(e) < 90) {
+      // Search solves for a rise through zero: a falling difference is negated.
+      const hit = A.Search(d < 0 ? diff : (u) => -diff(u), t, next, { dt_tolerance_seconds: 1 });
+      if (hit) out.push(`${body1},${body2},${hit.date.toISOString()}`);
+    }
+    t = next;
+    d = e;
+  }
+  process.stdout.write(out.join('\n') + '\n');
+}
+
 const [mode, body, ...rest] = process.argv.slice(2);
 const n = rest.map(Number);
 if (mode === 'ephemeris') ephemeris(body, n[0], n[1], n[2], n[3], n[4], n[5]);
@@ -140,4 +170,5 @@ else if (mode === 'lunar-eclipses') lunarEclipses(n[0], n[1]);
 else if (mode === 'moon-quarters') moonQuarters(n[0], n[1]);
 else if (mode === 'seasons') seasons(n[0], n[1]);
 else if (mode === 'elongations') elongations(body, n[0], n[1]);
+else if (mode === 'conjunctions') conjunctions(body, rest[0], n[1], n[2], n[3]);
 else { console.error('usage: see the head of this file'); process.exit(2); }

@@ -32,6 +32,12 @@ Workloads:
   elongations every greatest elongation of Mercury, 1900-2100, east and west
               (one process each): `sdro --events mercury --event
               greatest_elongation_east|west` against SearchMaxElongation
+  conjunctions  every conjunction in ecliptic longitude of Jupiter and Saturn
+              1900-2100 and of the Moon and Venus 2020-2030, one process per
+              pair: `sdro --conjunctions ... --in lon` against a scan of
+              astronomy-engine's apparent longitudes (Ecliptic of GeoVector)
+              with Search (it has no search for two bodies; its
+              SearchRelativeLongitude is the Sun-Earth-planet angle)
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -40,7 +46,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|eclipses|lunar|elongations|propagate]
+           [--runs 5] [--only ephemeris|riseset|eclipses|lunar|elongations|conjunctions|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -71,6 +77,8 @@ ECLIPSE_LOCAL_YEARS = (2000, 2100)
 ECLIPSE_PLACE = (51.3167, 9.5, 160.0)
 LUNAR_YEARS = (1900, 2100)
 ELONGATION_YEARS = (1900, 2099)
+# (first body, second body, first year, year of the end, the peer's scan step in days)
+CONJUNCTIONS = [("jupiter", "saturn", 1900, 2100, 10.0), ("moon", "venus", 2020, 2030, 1.0)]
 
 
 def jd_to_iso(jd):
@@ -184,6 +192,11 @@ def workloads(sdro, node, home):
                "--to", "%d-01-01" % (y1 + 1), "--ini", os.path.join(home, "sdro32.ini")], peer if side == "east" else None)
              for side in ("east", "west")]
     yield "elongations: Mercury, %d-%d" % ELONGATION_YEARS, pairs
+    for b1, b2, y0, y1, step in CONJUNCTIONS:
+        mine = [sdro, "--conjunctions", "%s,%s" % (b1, b2), "--from", "%d-01-01" % y0, "--to", "%d-01-01" % y1,
+                "--in", "lon", "--ini", os.path.join(home, "sdro32.ini")]
+        peer = [node, script, "conjunctions", b1, b2, str(y0), str(y1), str(step)] if node else None
+        yield "conjunctions: %s and %s, %d-%d, longitude" % (b1, b2, y0, y1), [(mine, peer)]
 
 
 def run(name, pairs, runs, env):
@@ -265,7 +278,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "lunar", "elongations", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "lunar", "elongations", "conjunctions", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):

@@ -81,6 +81,11 @@ TEST(ConfigRecord, DefaultsAreStoredAtTheirOffsets) {
   EXPECT_EQ(i32_at(r, 5208), 49);
   EXPECT_EQ(r[5216], 1);
   EXPECT_EQ(r[5217], 0);
+  EXPECT_EQ(r.substr(5224, 8), std::string(8, '\0'));  // conjunctions: geocentric, right ascension
+  EXPECT_DOUBLE_EQ(f64_at(r, 5232), 15.0);
+  EXPECT_EQ(i32_at(r, 5240), 300);
+  EXPECT_EQ(r[5244], 1);  // Mercury …
+  EXPECT_EQ(r[5245], 9);  // … and the Moon
   EXPECT_EQ(i32_at(r, 5272), 200);
   EXPECT_DOUBLE_EQ(f64_at(r, 5312), 4.0);  // third Telrad circle
   EXPECT_EQ(i32_at(r, 5344), 20);
@@ -172,6 +177,11 @@ TEST(ConfigRecord, AFieldOutOfRangeRejectsTheWholeRecord) {
       {"animation.intervall", [](std::string& r) { put_i32(r, 3064 + 784, 301); }},
       {"bahndatei.objekte[3]", [](std::string& r) { r[3856 + 3] = 2; }},
       {"bahndatei.intervall", [](std::string& r) { put_i32(r, 3856 + 20, 0); }},
+      {"konjunktionssuche.laenge", [](std::string& r) { r[5224 + 1] = 2; }},
+      {"konjunktionssuche.intervall", [](std::string& r) { put_f64(r, 5224 + 8, -1.0); }},
+      {"konjunktionssuche.wiederholungen", [](std::string& r) { put_i32(r, 5224 + 16, 100001); }},
+      {"konjunktionssuche.erster", [](std::string& r) { r[5224 + 20] = 13; }},
+      {"konjunktionssuche.zweiter", [](std::string& r) { r[5224 + 21] = 12; }},
   };
   for (const auto& c : cases) {
     std::string r = encode_record(unusual());
@@ -183,6 +193,15 @@ TEST(ConfigRecord, AFieldOutOfRangeRejectsTheWholeRecord) {
     EXPECT_EQ(into.grenzgroessesterne, 777) << c.field << ": nothing may be taken";
     EXPECT_EQ(into.kartenart, 200) << c.field;
   }
+}
+
+TEST(ConfigRecord, AnEmptyConjunctionBlockOfOlderRecordsIsTaken) {
+  std::string r = encode_record(default_config_members());
+  r.replace(5224, 24, std::string(24, '\0'));
+  tconfig_members k;
+  ASSERT_TRUE(decode_record(r, k).ok());
+  EXPECT_EQ(k.konjunktionssuche.intervall, 0.0);
+  EXPECT_EQ(k.konjunktionssuche.erster, 0);
 }
 
 TEST(ConfigRecord, TextBuffersWithoutTerminatorAreCut) {

@@ -1,11 +1,12 @@
 // Writes pictures of the information dialog (both modes), the daily
-// overview, the dialog of a solar eclipse found, the lunar-eclipse, moon-phase and season dialogs and the event search with its found dialog in both languages, for a look at their layout (not a test):
+// overview, the dialog of a solar eclipse found, the lunar-eclipse, moon-phase and season dialogs, the event search with its found dialog and the conjunction search in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QDir>
 
 
+#include "app/dialogs/events/conjunction_dialog.h"
 #include "app/dialogs/events/daily_overview_window.h"
 #include "app/dialogs/events/solar_eclipse_dialog.h"
 #include "app/dialogs/events/lunar_dialogs.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
                                  "25.03.2024 0h", "18,7°"},
                                 true, false);
     save_snapshot(found, folder, "event_found" + suffix);
+    TKonjunktionsuchen conjunctions(engine, messages, 1);
+    save_snapshot(conjunctions, folder, "conjunctions" + suffix);
   }
   return 0;
 }
