@@ -13,6 +13,7 @@
 #include "app/theory_commands.h"
 #include "app/tracking_commands.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/earth_map_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
@@ -34,6 +35,7 @@ void add_window_parts(TKyr5Main& window) {
   add_small_bodies_component(window.engine());
   add_tracking_component(window.engine());
   add_satellites_component(window.engine());
+  add_earth_map_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_grid_commands(window);
