@@ -110,6 +110,25 @@ inline constexpr double kSunSchwarzschildRadiusAu = 1.97412574336e-8;
 /// the semi-diameter is this divided by the distance (0.2590° at 60.27).
 inline constexpr double kMoonSemiDiameterEarthRadii = 15.61247778;
 
+// --- The shadow of the Moon (solar eclipses) --------------------------------
+// Lengths in the Earth's equatorial radius (the classical shadow-cone model
+// of the Besselian elements).
+
+/// The Moon's radius k (0.2725076, IAU 1982, as used for the penumbra).
+inline constexpr double kEclipseMoonRadius = 0.2725076;
+/// The Sun's radius plus the Moon's (the penumbral cone, 109.3952076).
+inline constexpr double kEclipseSunPlusMoon = 109.3952076;
+/// The Sun's radius less the Moon's (the umbral cone, 108.8501924).
+inline constexpr double kEclipseSunMinusMoon = 108.8501924;
+/// The astronomical unit in Earth radii of the eclipse model (23454.77992).
+inline constexpr double kEclipseAuEarthRadii = 23454.77992;
+/// The Earth's polar radius over its equatorial radius (0.996633).
+inline constexpr double kEarthAxisRatio = 0.996633;
+/// The Earth's rotation in radians per second of time (0.00043755 rad in 6 s).
+inline constexpr double kEarthRotationRadPerS = 0.00043755 / 6.0;
+/// Seconds per Julian century (3.15576e9).
+inline constexpr double kSecondsPerCentury = 3.15576e9;
+
 // --- The planets' masses ----------------------------------------------------
 
 /// Reciprocal masses of the planets, Sun / planet, in the order Mercury,

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
-#include "satellites/time_search.h"
+#include "astro/time_search.h"
 #include "satellites/visible_part.h"
 
 namespace sdro {

@@ -7,7 +7,7 @@
 
 #include "astro/constants.h"
 #include "satellites/passes.h"
-#include "satellites/time_search.h"
+#include "astro/time_search.h"
 
 namespace sdro {
 namespace {

@@ -1,6 +1,7 @@
-// The searches in time that the pass search is built from: the instant a
-// condition changes (bisection) and the highest or lowest value of a smooth
-// function (golden section), both to 0.01 s and bounded in steps.
+// The searches in time that the pass and eclipse searches are built from:
+// the instant a condition changes (bisection) and the highest value of a
+// smooth function (golden section), both to a tolerance (0.01 s in days
+// unless given, in the unit of the time argument) and bounded in steps.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -14,10 +15,10 @@ namespace sdro {
 inline constexpr double kRefineDays = 0.01 / kSecondsPerDay;
 
 /// The instant in [a, b] where `pred` changes, `pred(a) == at_a` and
-/// `pred(b) != at_a`: bisection to kRefineDays (at most 40 steps).
+/// `pred(b) != at_a`: bisection to the tolerance (at most 40 steps).
 template <class Pred>
-double refine(double a, double b, bool at_a, Pred pred) {
-  for (int i = 0; i < 40 && b - a > kRefineDays; ++i) {
+double refine(double a, double b, bool at_a, Pred pred, double tolerance = kRefineDays) {
+  for (int i = 0; i < 40 && b - a > tolerance; ++i) {
     const double mid = 0.5 * (a + b);
     if (pred(mid) == at_a) a = mid; else b = mid;
   }
@@ -25,13 +26,13 @@ double refine(double a, double b, bool at_a, Pred pred) {
 }
 
 /// The instant of the highest value of `f` in [a, b] (`f` with a single
-/// maximum there): golden-section search to kRefineDays (at most 60 steps).
+/// maximum there): golden-section search to the tolerance (at most 60 steps).
 template <class F>
-double maximum_of(F f, double a, double b) {
+double maximum_of(F f, double a, double b, double tolerance = kRefineDays) {
   const double g = 0.5 * (std::sqrt(5.0) - 1.0);
   double c = b - g * (b - a), d = a + g * (b - a);
   double fc = f(c), fd = f(d);
-  for (int i = 0; i < 60 && b - a > kRefineDays; ++i) {
+  for (int i = 0; i < 60 && b - a > tolerance; ++i) {
     if (fc > fd) {
       b = d; d = c; fd = fc; c = b - g * (b - a); fc = f(c);
     } else {
