@@ -14,6 +14,7 @@
 #include "app/tracking_commands.h"
 #include "engine/components/bodies_component.h"
 #include "engine/components/earth_map_component.h"
+#include "engine/components/eclipse_map_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
@@ -36,6 +37,7 @@ void add_window_parts(TKyr5Main& window) {
   add_tracking_component(window.engine());
   add_satellites_component(window.engine());
   add_earth_map_component(window.engine());
+  add_eclipse_map_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_grid_commands(window);

@@ -68,7 +68,8 @@ tearth_map_scene tearth_map_component::scene(const tengine& engine, const tdrawi
   return s;
 }
 
-void tearth_map_component::ensure_base(const tengine& engine, const tdrawing_tools& tools) {
+void tearth_map_component::prepare_base(tengine& engine, const tdrawing_tools& tools) {
+  if (!loading_) load(engine);
   if (!map_) {
     base_ = QImage(1, 1, QImage::Format_RGB32);
     built_.reset();
@@ -86,10 +87,9 @@ void tearth_map_component::ensure_base(const tengine& engine, const tdrawing_too
 }
 
 void tearth_map_component::draw(tengine& engine, Zeichenflaeche& chart) {
-  if (!loading_) load(engine);
   const tconfig_members& k = engine.config();
   const tdrawing_tools tools = build_tools(k.farben, k.milchstrassebreite, engine.night_dimming());
-  ensure_base(engine, tools);
+  prepare_base(engine, tools);
   draw_earth_map(chart, scene(engine, tools), base_);
 }
 

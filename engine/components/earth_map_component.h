@@ -50,6 +50,9 @@ class tearth_map_component final : public tcomponent {
   /// The loaded map, or nothing.
   const tearth_map* map() const { return map_ ? &*map_ : nullptr; }
 
+  /// Loads the map on first use and builds the Earth bitmap when it is out
+  /// of date (chart size, colours, `orte`, data).
+  void prepare_base(tengine& engine, const tdrawing_tools& tools);
   /// The Earth bitmap (1 × 1 while released or not yet built).
   const QImage& earth_bitmap() const { return base_; }
 
@@ -58,8 +61,6 @@ class tearth_map_component final : public tcomponent {
   tearth_map_scene scene(const tengine& engine, const tdrawing_tools& tools) const;
 
  private:
-  void ensure_base(const tengine& engine, const tdrawing_tools& tools);
-
   std::optional<tearth_map> map_;
   bool tried_ = false;   ///< the files were read once (successfully or not)
   bool loading_ = false;
