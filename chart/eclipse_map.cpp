@@ -224,8 +224,7 @@ tcentral_point_text central_point_text(const tfinsternisergebnis& r, const tzeit
   t.latitude = decimals(r.latitude, 1) + "°";
   t.longitude = decimals(r.longitude, 1) + "°";
   t.time = clock_text(local_at(z, r.mjd).local_time, false) + std::string(tr(" Uhr", ""));
-  t.zone = format_fixed(3, 0, z.zone);
-  t.zone.pop_back();  // no decimal point
+  t.zone = format_fixed(2, 0, z.zone);  // three places
   if (z.additional_minutes != 0) t.zone += "+" + std::to_string(z.additional_minutes) + "min";
   t.zone += " " + std::string(time_zone_name(z.zone));
   t.duration = decimals(r.duration, 1) + " min";
