@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/chart/earth_map_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
@@ -40,6 +41,7 @@ void add_window_parts(TKyr5Main& window) {
   add_eclipse_map_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
+  add_earth_map_commands(window);
   add_grid_commands(window);
   add_places_commands(window);
   add_theory_commands(window);

@@ -25,7 +25,7 @@ bool teclipse_map_component::draws(int kartenart, int) const { return kartenart 
 
 bool teclipse_map_component::still_valid(const tengine& engine) const {
   const tzeitort* from = finsternis_.searched_from();
-  if (!from) return false;
+  if (!from || finsternis_.status() == teclipse_search_status::cancelled) return false;
   const tconfig_members& k = engine.config();
   const tzeitort& z = engine.zeitort();
   if (filter_ != k.finsternisauswahl || from->latitude != z.latitude || from->longitude != z.longitude ||
