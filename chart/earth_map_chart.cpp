@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/earth_map_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -229,6 +230,26 @@ void draw_time_zones(Zeichenflaeche& s, const tearth_map_scene& scene, bool with
   }
 }
 
+void draw_satellite_points(Zeichenflaeche& s, const tearth_map_scene& scene) {
+  if (!scene.satellites) return;
+  static constexpr int kLabelLevel[] = {0, 1, 1, 2, 3, 4};
+  const int level = kLabelLevel[std::min<std::size_t>(scene.k->satellitenbeschriftung, 5)];
+  const double k = scene.scale();
+  tstate_guard guard(s);
+  s.set_pen(tpen::solid(farbe::schwarz));
+  select_label_font(s, *scene.k, font_earth_map);
+  s.set_text_align(thalign::left, tvalign::top);
+  for (std::size_t i = 0; i < scene.satellites->size(); ++i) {
+    const tsatellite_record& r = (*scene.satellites)[i];
+    if (!r.valid) continue;
+    const int radius = r.height > 12000.0 ? 1 : r.height > 550.0 ? 2 : r.height > 350.0 ? 3 : 4;
+    const int x = rnd((180.0 - r.longitude) * k), y = rnd((90.0 - r.latitude) * k);
+    s.set_brush(r.illuminated ? scene.tools->satellite_lit : scene.tools->satellite_shadow);
+    s.ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
+    if (level < radius && scene.satellite_name) s.text_out(x + radius + 3, y, scene.satellite_name(i));
+  }
+}
+
 void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene) {
   const double k = scene.scale();
   tstate_guard guard(s);
@@ -253,6 +274,7 @@ void draw_earth_background(Zeichenflaeche& s, const tearth_map_scene& scene, con
 
 void draw_earth_map(Zeichenflaeche& s, const tearth_map_scene& scene, const QImage& base) {
   draw_earth_background(s, scene, base, true);
+  draw_satellite_points(s, scene);
   draw_subpoints(s, scene);
 }
 

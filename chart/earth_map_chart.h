@@ -12,6 +12,11 @@
 
 #include <QImage>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/body_records.h"
 #include "chart/drawing_tools.h"
 #include "chart/earth_shading.h"
 #include "places/earth_map.h"
@@ -33,6 +38,9 @@ struct tearth_map_scene {
   tmap_point sun;               ///< the points below the Sun and the Moon
   tmap_point moon;
   bool moon_valid = true;
+  /// The shown satellites at the instant (invalid records are not drawn) and their names.
+  const std::vector<tsatellite_record>* satellites = nullptr;
+  std::function<std::string(std::size_t)> satellite_name;
 
   double scale() const { return d / 360.0; }
 };
@@ -54,6 +62,11 @@ void draw_earth_grid(Zeichenflaeche& s, const tearth_map_scene& scene);
 /// drawTimeZones: the zone boundaries, the zone offsets and the clock time of
 /// each zone; the zone names only when `with_names` (the Earth map).
 void draw_time_zones(Zeichenflaeche& s, const tearth_map_scene& scene, bool with_names);
+/// drawSatellitePoints: the sub-satellite points, their size by height
+/// (above 12000 km 1 pixel, 550 km 2, 350 km 3, else 4), sunlit ones in
+/// colour 16 and eclipsed ones in colour 17, named when the label setting
+/// `satellitenbeschriftung` (mapped 0, 1, 1, 2, 3, 4) is smaller than the radius.
+void draw_satellite_points(Zeichenflaeche& s, const tearth_map_scene& scene);
 /// drawSubpoints: the points below the Sun and the Moon as discs.
 void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene);
 
@@ -62,8 +75,7 @@ void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene);
 /// `erdkartengradnetz` (time zones with names when `zone_names`).
 void draw_earth_background(Zeichenflaeche& s, const tearth_map_scene& scene, const QImage& base, bool zone_names);
 
-/// drawEarthMap: the whole chart kind 220 (the satellites' points are drawn
-/// by their own layer between the grid and the sub-points).
+/// drawEarthMap: the whole chart kind 220.
 void draw_earth_map(Zeichenflaeche& s, const tearth_map_scene& scene, const QImage& base);
 
 }  // namespace sdro

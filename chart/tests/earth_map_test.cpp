@@ -276,5 +276,41 @@ TEST(EarthMap, DrawnNightMatchesTheSunAtSmallAndLargeSizes) {
   }
 }
 
+TEST(EarthMap, SatellitePointsSizedByHeightAndColouredByLight) {
+  tconfig_members k;
+  k.tagnacht = nicht;
+  const tdrawing_tools tools = build_tools(k.farben, k.milchstrassebreite, false);
+  std::vector<tsatellite_record> sats(3);
+  sats[0] = {true, true};    // low and sunlit: radius 4
+  sats[0].latitude = 51.0;
+  sats[0].longitude = -10.0;  // west positive: 10° E
+  sats[0].height = 420.0;
+  sats[1] = {true, false};   // geostationary and eclipsed: radius 1
+  sats[1].latitude = 0.0;
+  sats[1].longitude = 75.0;
+  sats[1].height = 35786.0;
+  sats[2].latitude = -30.0;  // not valid: not drawn
+  sats[2].longitude = 0.0;
+  sats[2].height = 500.0;
+  QImage image(742, 742, QImage::Format_RGB32);
+  traster_surface s(image);
+  tearth_map_scene scene;
+  scene.d = 720;
+  scene.k = &k;
+  scene.tools = &tools;
+  scene.satellites = &sats;
+  draw_earth_background(s, scene, QImage(), false);
+  draw_satellite_points(s, scene);
+  const auto colour = [&](int x, int y) { return tcolour::from_rgb32(image.pixel(x, y)); };
+  // 10° E, 51° N at 2 px/°: (380, 78); a disc of radius 4 in its black rim.
+  EXPECT_EQ(colour(380, 78), tools.satellite_lit.colour);
+  EXPECT_EQ(colour(382, 78), tools.satellite_lit.colour);
+  EXPECT_EQ(colour(383, 78), farbe::schwarz);
+  EXPECT_NE(colour(386, 78), tools.satellite_lit.colour);
+  EXPECT_EQ(colour(210, 180), tools.satellite_shadow.colour);  // 75° W on the equator
+  EXPECT_NE(colour(360, 240), tools.satellite_lit.colour);
+  EXPECT_NE(colour(360, 240), tools.satellite_shadow.colour);
+}
+
 }  // namespace
 }  // namespace sdro

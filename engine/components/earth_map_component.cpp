@@ -7,6 +7,8 @@
 #include "astro/language.h"
 #include "chart/surface/raster_surface.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/satellites_component.h"
+#include "engine/components/sky_chart_component.h"
 #include "engine/engine.h"
 
 namespace sdro {
@@ -64,6 +66,12 @@ tearth_map_scene tearth_map_component::scene(const tengine& engine, const tdrawi
     s.sun = subpoint(engine.zeitort(), sun.geo_ra, sun.geo_dec);
     s.moon = subpoint(engine.zeitort(), moon.geo_ra, moon.geo_dec);
     s.moon_valid = moon.valid;
+  }
+  if (tstars* stars = tsky_chart_component::catalogue(engine)) s.satellites = &stars->satellites();
+  if (const tsatellites_component* sat = satellites_component(engine)) {
+    s.satellite_name = [sat](std::size_t i) {
+      return i < sat->table().size() ? sat->table()[i].set.name : std::string();
+    };
   }
   return s;
 }
