@@ -16,14 +16,12 @@
 #include <vector>
 
 #include "events/eclipse_geometry.h"
+#include "places/earth_map.h"
 
 namespace sdro {
 
 /// A point of the edge: geographic latitude and longitude EAST positive, degrees.
-struct tshadow_edge_point {
-  double latitude = 0.0;
-  double east_longitude = 0.0;
-};
+using tshadow_edge_point = tmap_point;
 
 struct tshadow_outline {
   /// Pieces of the penumbra's edge on the Earth, each in order around the edge.
