@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ namespace {
 
 constexpr double kCoastJump = 10.0;  // degrees between records that start a new line
 constexpr int kSubpointRadius = 5;
+
+tpixel_point subpoint_pixel(const tmap_point& p, double k) {
+  return {rnd(k * (180.0 + p.east_longitude) - 1.0), rnd(k * (90.0 - p.latitude) - 1.0)};
+}
+
+tpixel_point satellite_pixel(const tsatellite_record& r, double k) {
+  return {rnd((180.0 - r.longitude) * k), rnd((90.0 - r.latitude) * k)};
+}
+
+bool within(tpixel_point p, int x, int y, int half) { return std::abs(p.x - x) < half && std::abs(p.y - y) < half; }
 
 std::vector<tpixel_point> to_pixels(const std::vector<tmap_xy>& points, double k) {
   std::vector<tpixel_point> out;
@@ -243,11 +254,34 @@ void draw_satellite_points(Zeichenflaeche& s, const tearth_map_scene& scene) {
     const tsatellite_record& r = (*scene.satellites)[i];
     if (!r.valid) continue;
     const int radius = r.height > 12000.0 ? 1 : r.height > 550.0 ? 2 : r.height > 350.0 ? 3 : 4;
-    const int x = rnd((180.0 - r.longitude) * k), y = rnd((90.0 - r.latitude) * k);
+    const auto [x, y] = satellite_pixel(r, k);
     s.set_brush(r.illuminated ? scene.tools->satellite_lit : scene.tools->satellite_shadow);
     s.ellipse(x - radius, y - radius, x + radius + 1, y + radius + 1);
     if (level < radius && scene.satellite_name) s.text_out(x + radius + 3, y, scene.satellite_name(i));
   }
+}
+
+tearth_map_hit earth_map_hit(const tearth_map_scene& scene, int x, int y) {
+  using tkind = tearth_map_hit::tkind;
+  const double k = scene.scale();
+  const auto satellite = [&](int half) -> std::optional<tearth_map_hit> {
+    if (!scene.satellites) return std::nullopt;
+    for (std::size_t i = 0; i < scene.satellites->size(); ++i) {
+      const tsatellite_record& r = (*scene.satellites)[i];
+      if (r.valid && within(satellite_pixel(r, k), x, y, half)) return tearth_map_hit{tkind::satellite, i};
+    }
+    return std::nullopt;
+  };
+  const auto body = [&](int half) -> std::optional<tearth_map_hit> {
+    if (within(subpoint_pixel(scene.sun, k), x, y, half)) return tearth_map_hit{tkind::sun, 0};
+    if (scene.moon_valid && within(subpoint_pixel(scene.moon, k), x, y, half)) return tearth_map_hit{tkind::moon, 0};
+    return std::nullopt;
+  };
+  if (const auto hit = satellite(3)) return *hit;
+  if (const auto hit = body(3)) return *hit;
+  if (const auto hit = satellite(6)) return *hit;
+  if (const auto hit = body(5)) return *hit;
+  return {};
 }
 
 void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene) {
@@ -255,7 +289,7 @@ void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene) {
   tstate_guard guard(s);
   s.set_pen(tpen::solid(farbe::schwarz));
   auto disc = [&](const tmap_point& p, tkoerper body) {
-    const int x = rnd(k * (180.0 + p.east_longitude) - 1.0), y = rnd(k * (90.0 - p.latitude) - 1.0);
+    const auto [x, y] = subpoint_pixel(p, k);
     s.set_brush(tbrush::solid(body_colour(body, scene.tools->night)));
     s.ellipse(x - kSubpointRadius, y - kSubpointRadius, x + kSubpointRadius + 1, y + kSubpointRadius + 1);
   };

@@ -70,6 +70,16 @@ void draw_satellite_points(Zeichenflaeche& s, const tearth_map_scene& scene);
 /// drawSubpoints: the points below the Sun and the Moon as discs.
 void draw_subpoints(Zeichenflaeche& s, const tearth_map_scene& scene);
 
+/// What lies under the mouse on the Earth map: the first match of the
+/// satellites' points within 3 pixels (while any is shown), the Sun's and
+/// the Moon's points within 3, the satellites within 6, then the Sun's and
+/// the Moon's within 5 (open boxes, the Sun before the Moon).
+struct tearth_map_hit {
+  enum class tkind { none, sun, moon, satellite } kind = tkind::none;
+  std::size_t satellite = 0;  ///< index of the satellite record
+};
+tearth_map_hit earth_map_hit(const tearth_map_scene& scene, int x, int y);
+
 /// The map under every Earth chart: the sea, the base map (`base`, built
 /// by draw_base_map; empty while none is loaded), the night side, the grid of
 /// `erdkartengradnetz` (time zones with names when `zone_names`).

@@ -312,5 +312,45 @@ TEST(EarthMap, SatellitePointsSizedByHeightAndColouredByLight) {
   EXPECT_NE(colour(360, 240), tools.satellite_shadow.colour);
 }
 
+TEST(EarthMap, HitTestPrefersNearSatellitesThenSunAndMoon) {
+  tconfig_members k;
+  const tdrawing_tools tools = build_tools(k.farben, k.milchstrassebreite, false);
+  std::vector<tsatellite_record> sats(2);
+  sats[0].valid = sats[1].valid = true;
+  sats[0].latitude = 10.0;
+  sats[0].longitude = -20.0;  // 20° E: pixel (400, 160) at 2 px/°
+  sats[1].latitude = 10.0;
+  sats[1].longitude = -22.5;  // 22.5° E: (405, 160)
+  tearth_map_scene scene;
+  scene.d = 720;
+  scene.k = &k;
+  scene.tools = &tools;
+  scene.sun = {10.0, 21.0};  // drawn at (401, 159)
+  scene.moon = {-40.0, -100.0};
+  scene.satellites = &sats;
+  using tkind = tearth_map_hit::tkind;
+  struct tcase {
+    int x, y;
+    tkind kind;
+    std::size_t satellite;
+  } cases[] = {
+      {400, 160, tkind::satellite, 0},  // satellite 0 under the pointer, the Sun 1 px away
+      {405, 161, tkind::satellite, 1},
+      {401, 157, tkind::sun, 0},        // the Sun within 3 before satellite 0 within 6
+      {398, 164, tkind::satellite, 0},  // satellite 0 within 6, the Sun not within 5
+      {159, 259, tkind::moon, 0},       // the Moon's point at (159, 259)
+      {163, 262, tkind::moon, 0},       // within 5
+      {164, 259, tkind::none, 0},       // the boxes are open
+  };
+  for (const tcase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    const tearth_map_hit h = earth_map_hit(scene, c.x, c.y);
+    EXPECT_EQ(h.kind, c.kind);
+    if (c.kind == tkind::satellite) {
+      EXPECT_EQ(h.satellite, c.satellite);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sdro
