@@ -16,6 +16,7 @@
 #include "cli/ephemeris_mode.h"
 #include "cli/integrate_mode.h"
 #include "cli/satellite_mode.h"
+#include "cli/eclipse_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
 #include "cli/render_mode.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
       return run_passes(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::integrate:
       return run_integrate(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::eclipses:
+      return run_eclipses(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -11,6 +11,7 @@
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
+#include "app/dialogs/events/solar_eclipse_commands.h"
 #include "app/theory_commands.h"
 #include "app/tracking_commands.h"
 #include "engine/components/bodies_component.h"
@@ -50,6 +51,7 @@ void add_window_parts(TKyr5Main& window) {
   add_animation_commands(window);
   add_satellites_commands(window);
   add_tracking_commands(window);
+  add_solar_eclipse_commands(window);
 }
 
 }  // namespace sdro

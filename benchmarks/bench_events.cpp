@@ -1,7 +1,8 @@
 // Rise, set and twilight: one day of the Sun with its twilights, of the
 // Moon, of a planet and of a fixed place; the daily overview that is refilled
 // after every recompute while it is shown; a year of the command-line table;
-// the location list's load and search.
+// the location list's load and search; solar eclipses: the search with the
+// global course of one eclipse, and the local circumstances at a place.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "events/rise_set.h"
 #include "events/tests/midsummer.h"
 #include "events/riseset_table.h"
+#include "events/solar_eclipse.h"
 #include "places/location_table.h"
 
 namespace {
@@ -97,5 +99,29 @@ void BM_LocationListSearch(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(t.find("ort 3199"));
 }
 BENCHMARK(BM_LocationListSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The next eclipse with its global course, from successive new moons of
+/// 2000–2100 (a day after the last one found), without local circumstances.
+void BM_SolarEclipseGlobal(benchmark::State& state) {
+  tzeitort z;
+  z.mjd = 51544.0;
+  tsolar_eclipse_options o;
+  o.local_circumstances = false;
+  for (auto _ : state) {
+    const tsolar_eclipse_search s = find_next_solar_eclipse(o, z);
+    z.mjd = s.eclipse.last_contact_mjd + 2.0;
+    if (z.mjd > 88069.0) z.mjd = 51544.0;
+    benchmark::DoNotOptimize(s.eclipse.track.size());
+  }
+}
+BENCHMARK(BM_SolarEclipseGlobal)->Unit(benchmark::kMicrosecond);
+
+/// The local circumstances at Kassel of the total eclipse of 2026-08-12.
+void BM_SolarEclipseLocal(benchmark::State& state) {
+  const teclipse_place kassel{51.3167, -9.5, 160.0};
+  const double t = 0.2661322;  // 2026-08-12 17:47 TT, centuries
+  for (auto _ : state) benchmark::DoNotOptimize(LocalCircumstances({}, -1, kassel, 74.0, t).magnitude);
+}
+BENCHMARK(BM_SolarEclipseLocal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

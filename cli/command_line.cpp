@@ -10,6 +10,7 @@
 #include "astro/calendar.h"
 #include "astro/text_format.h"
 #include "cli/option_text.h"
+#include "events/solar_eclipse_table.h"
 #include "engine/animation/track_file.h"
 #include "places/date_entry.h"
 #include "state/ini_file.h"
@@ -170,6 +171,23 @@ std::string read_riseset(std::string_view text, std::optional<triseset_subject>&
     return {};
   }
   return bad_value("--riseset", text, std::string(tr("erwartet eines von ", "expected one of ")) + riseset_subject_names());
+}
+
+std::string read_eclipses(std::string_view text, std::string& member) {
+  if (text == "solar") {
+    member = text;
+    return {};
+  }
+  return bad_value("--eclipses", text, tr("erwartet solar", "expected solar"));
+}
+
+std::string read_eclipse_filter(std::string_view text, std::optional<int>& member) {
+  if (const auto filter = solar_eclipse_filter(text)) {
+    member = filter;
+    return {};
+  }
+  return bad_value("--filter", text, tr("erwartet all, visible, central oder total",
+                                        "expected all, visible, central or total"));
 }
 
 std::string read_zone(std::string_view text, std::optional<double>& member) {
@@ -454,6 +472,14 @@ const toption kOptions[] = {
      {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
       "orbit-track file drawn on the chart (with --record: written)"},
      [](std::string_view v, tcommand_line& c) { return read_track(v, c.tracks.track); }},
+    {"--eclipses", "solar",
+     {"Sonnenfinsternisse (CSV) von --from bis --to [--filter, --place]",
+      "solar eclipses (CSV) from --from to --to [--filter, --place]"},
+     [](std::string_view v, tcommand_line& c) { return read_eclipses(v, c.eclipses); }},
+    {"--filter", "all|visible|central|total",
+     {"welche Finsternisse --eclipses listet: alle, am Ort --place sichtbare, ringförmige oder totale, nur totale",
+      "which eclipses --eclipses lists: all, visible at --place, annular or total, total only"},
+     [](std::string_view v, tcommand_line& c) { return read_eclipse_filter(v, c.eclipse_filter); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
 };
 
@@ -564,6 +590,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!satellite.empty()) return tmode::satellite;
   if (!passes.empty()) return tmode::passes;
   if (!integrate.empty()) return tmode::integrate;
+  if (!eclipses.empty()) return tmode::eclipses;
   return tmode::window;
 }
 

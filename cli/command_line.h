@@ -62,7 +62,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -91,6 +91,8 @@ struct tcommand_line {
   std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
   std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
   std::optional<int> accuracy;         ///< --accuracy 0|1|2
+  std::string eclipses;                ///< --eclipses solar
+  std::optional<int> eclipse_filter;   ///< --filter all|visible|central|total of --eclipses (0..3)
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

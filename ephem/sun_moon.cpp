@@ -87,7 +87,7 @@ constexpr double kSinEps = 0.39778;
 
 }  // namespace
 
-tlowprecisionplace moon_low_precision(double t) {
+tlowprecisionecliptic moon_low_precision_ecliptic(double t) {
   const double l0 = frac_positive(0.606433 + 1336.855225 * t);
   const double l = frac_turn(0.374897 + 1325.55241 * t);
   const double ls = frac_turn(0.993133 + 99.997361 * t);
@@ -103,8 +103,17 @@ tlowprecisionplace moon_low_precision(double t) {
   const double n = -526 * std::sin(h) + 44 * std::sin(l + h) - 31 * std::sin(h - l) -
                    23 * std::sin(ls + h) + 11 * std::sin(h - ls) - 25 * std::sin(f - 2 * l) +
                    21 * std::sin(f - l);
-  const double lambda = kTwoPi * frac_positive(l0 + dl / kArcsecondsPerRevolution);
-  const double beta = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
+  tlowprecisionecliptic e;
+  e.lambda = kTwoPi * frac_positive(l0 + dl / kArcsecondsPerRevolution);
+  e.beta = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
+  e.anomaly = l;
+  e.elongation = d;
+  return e;
+}
+
+tlowprecisionplace moon_low_precision(double t) {
+  const tlowprecisionecliptic e = moon_low_precision_ecliptic(t);
+  const double lambda = e.lambda, beta = e.beta, l = e.anomaly, d = e.elongation;
   const double cb = std::cos(beta), sb = std::sin(beta);
   double sin_dec = cb * std::sin(lambda) * kSinEps + sb * kCosEps;
   sin_dec = std::fmax(-1.0, std::fmin(1.0, sin_dec));

@@ -48,6 +48,15 @@ struct tlowprecisionplace {
 };
 /// Moon to about 5′ (mean equinox of date).
 tlowprecisionplace moon_low_precision(double t);
+/// The same Moon in ecliptic coordinates: λ, β (radians, mean equinox of
+/// date), and the mean anomaly l and the elongation D (radians) of the series.
+struct tlowprecisionecliptic {
+  double lambda = 0.0;
+  double beta = 0.0;
+  double anomaly = 0.0;
+  double elongation = 0.0;
+};
+tlowprecisionecliptic moon_low_precision_ecliptic(double t);
 /// Sun to about 1′ (mean equinox of date).
 tlowprecisionplace sun_low_precision(double t);
 

@@ -88,25 +88,43 @@ std::string riseset_subject_names() {
   return s;
 }
 
-std::string iso_instant(double jd, double zone_hours) {
-  // Whole seconds of the local clock first, so that 23:59:59.7 becomes the next day's 00:00:00.
-  const double local = std::round((jd + zone_hours / 24.0) * 86400.0) / 86400.0;
+namespace {
+
+/// The local clock of the instant in whole seconds, or tenths of a second
+/// with `tenths`, rounded first so that 23:59:59.97 becomes the next day's
+/// 00:00:00.0: "YYYY-MM-DDTHH:MM:SS[.f]".
+std::string iso_clock(double jd, double zone_hours, bool tenths) {
+  const int per_second = tenths ? 10 : 1;
+  const double units_per_day = 86400.0 * per_second;
+  const double local = std::round((jd + zone_hours / 24.0) * units_per_day) / units_per_day;
   const tcalendar_date d = jd_to_calendar(local);
-  long seconds = std::lround(d.hour * 3600.0);
+  long units = std::lround(d.hour * 3600.0 * per_second);
   tcalendar_date day = d;
-  if (seconds >= 86400) {  // the hour of the calendar routine may round up to 24 h
+  if (units >= 86400L * per_second) {  // the hour of the calendar routine may round up to 24 h
     day = jd_to_calendar(std::floor(local - 0.5) + 1.5);
-    seconds -= 86400;
+    units -= 86400L * per_second;
   }
+  const int seconds = static_cast<int>(units / per_second);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%sT%02ld:%02ld:%02ld", iso_date(day.year, day.month, day.day).c_str(),
+  std::snprintf(buffer, sizeof buffer, "%sT%02d:%02d:%02d", iso_date(day.year, day.month, day.day).c_str(),
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
   std::string s = buffer;
+  if (tenths) s += "." + std::to_string(units % per_second);
+  return s;
+}
+
+}  // namespace
+
+std::string iso_instant(double jd, double zone_hours) {
+  std::string s = iso_clock(jd, zone_hours, false);
   if (zone_hours == 0.0) return s + "Z";
   const long minutes = std::lround(std::abs(zone_hours) * 60.0);
+  char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%c%02ld:%02ld", zone_hours < 0 ? '-' : '+', minutes / 60, minutes % 60);
   return s + buffer;
 }
+
+std::string iso_instant_tenths(double jd) { return iso_clock(jd, 0.0, true) + "Z"; }
 
 void write_riseset_table(std::ostream& out, const triseset_request& q, const ttheoriewahl& selection,
                          const treference_altitudes& reference) {

@@ -46,5 +46,7 @@ void write_riseset_table(std::ostream& out, const triseset_request& request, con
 /// "2024-06-18T03:06:45Z" (offset 0) or "2024-06-18T05:06:45+02:00": the
 /// instant JD (UT) at a zone offset, rounded to the second.
 std::string iso_instant(double jd, double zone_hours);
+/// "2024-04-08T18:17:20.4Z": the instant JD (UT) rounded to 0.1 s.
+std::string iso_instant_tenths(double jd);
 
 }  // namespace sdro

@@ -8,6 +8,7 @@
 #include "astro/constants.h"
 #include "astro/delta_t.h"
 #include "astro/time_search.h"
+#include "ephem/sun_moon.h"
 #include "events/moon_phases.h"
 
 namespace sdro {
@@ -18,28 +19,12 @@ constexpr double kHoursPerCentury = 24.0 * kDaysPerCentury;
 constexpr double kFitMargin = 1.14e-6;
 /// A new moon farther than this from the node (the Moon's ecliptic latitude
 /// at conjunction, degrees) cannot eclipse the Sun; the geocentric limit is
-/// about 1.58°, and the latitude below is good to a few minutes of arc.
+/// about 1.58°, and the quick lunar latitude is good to a few minutes of arc.
 constexpr double kEclipseLatitudeLimit = 1.65;
 /// The days of one lunation (mean synodic month).
 constexpr double kSynodicMonth = 29.530588861;
 /// JDE of the mean new moon of lunation 0 (2000-01-06).
 constexpr double kNewMoonEpoch = 2451550.09766;
-
-/// The Moon's ecliptic latitude (degrees) at t (Julian centuries TT), from
-/// its principal terms: enough to tell whether a new moon is near a node.
-double moon_latitude_at_new_moon(double t) {
-  auto turn = [](double x) { return kTwoPi * frac_positive(x); };
-  const double l = turn(0.374897 + 1325.55241 * t);
-  const double ls = turn(0.993133 + 99.997361 * t);
-  const double d = turn(0.827361 + 1236.853086 * t);
-  const double f = turn(0.259086 + 1342.227825 * t);
-  const double dl = 22640 * std::sin(l) - 4586 * std::sin(l - 2 * d) + 2370 * std::sin(2 * d) +
-                    769 * std::sin(2 * l) - 668 * std::sin(ls) - 412 * std::sin(2 * f) -
-                    212 * std::sin(2 * l - 2 * d) - 206 * std::sin(l + ls - 2 * d) + 192 * std::sin(l + 2 * d) -
-                    165 * std::sin(ls - 2 * d) - 125 * std::sin(d) - 110 * std::sin(l + ls) +
-                    148 * std::sin(l - ls) - 55 * std::sin(2 * f - 2 * d);
-  return (18520 * std::sin(f + dl / kArcsecondsPerRadian) - 526 * std::sin(f - 2 * d)) / 3600.0;
-}
 
 /// Searches in time run to 0.01 s (in centuries).
 constexpr double kRefineCenturies = 0.01 / kSecondsPerCentury;
@@ -56,12 +41,9 @@ bool ranks_above(const tfinsternisergebnis& a, const tfinsternisergebnis& b) {
   return a.duration > b.duration;
 }
 
-/// The first and last contacts and the central phase, refined between the
-/// samples that bracket them.
-void refine_contacts(tsolar_eclipse& e, double first_t, double last_t, double step) {
-  auto margin_below = [&](int mode) { return [&e, mode](double t) { return shadow_margin(e.fits, t, mode) < 0.0; }; };
-  e.first_contact_mjd = eclipse_mjd_ut(e.fits, boundary(first_t - step, first_t, margin_below(0)));
-  e.last_contact_mjd = eclipse_mjd_ut(e.fits, boundary(last_t, last_t + step, margin_below(0)));
+/// The central phase, refined between the samples that bracket it.
+void refine_central_phase(tsolar_eclipse& e, double step) {
+  auto axis_meets = [&e](double t) { return shadow_margin(e.fits, t, 2) < 0.0; };
   double central_first = 0.0, central_last = 0.0;
   bool central = false;
   for (const tfinsternisergebnis& r : e.track) {
@@ -71,8 +53,41 @@ void refine_contacts(tsolar_eclipse& e, double first_t, double last_t, double st
     central = true;
   }
   if (!central) return;
-  e.central_begin_mjd = eclipse_mjd_ut(e.fits, boundary(central_first - step, central_first, margin_below(2)));
-  e.central_end_mjd = eclipse_mjd_ut(e.fits, boundary(central_last, central_last + step, margin_below(2)));
+  e.central_begin_mjd = eclipse_mjd_ut(e.fits, boundary(central_first - step, central_first, axis_meets));
+  e.central_end_mjd = eclipse_mjd_ut(e.fits, boundary(central_last, central_last + step, axis_meets));
+}
+
+/// When the penumbra touches the Earth within [a, b] (centuries TT).
+struct tpenumbral_interval {
+  bool found = false;
+  double first = 0.0, last = 0.0;
+  double closest = 0.0;  ///< the moment the penumbra reaches farthest over the limb
+};
+
+/// The penumbra passes the Earth once, so its margin (shadow_margin, mode
+/// 0) has one least value in the window: found from coarse samples and a
+/// golden section, the contacts then by bisection on either side. Far
+/// cheaper than sampling every minute, and a short grazing eclipse is not
+/// lost between the samples.
+tpenumbral_interval penumbral_interval(const teclipse_fits& fits, double a, double b) {
+  constexpr int kCoarse = 32;
+  auto margin = [&fits](double t) { return shadow_margin(fits, t, 0); };
+  const double width = (b - a) / kCoarse;
+  int least = 0;
+  double least_margin = margin(a);
+  for (int i = 1; i <= kCoarse; ++i) {
+    const double m = margin(a + i * width);
+    if (m < least_margin) least = i, least_margin = m;
+  }
+  tpenumbral_interval r;
+  r.closest = maximum_of([&margin](double t) { return -margin(t); }, a + std::max(0, least - 1) * width,
+                         a + std::min(kCoarse, least + 1) * width, kRefineCenturies);
+  if (!(margin(r.closest) < 0.0)) return r;
+  auto inside = [&margin](double t) { return margin(t) < 0.0; };
+  r.found = true;
+  r.first = inside(a) ? a : boundary(a, r.closest, inside);
+  r.last = inside(b) ? b : boundary(r.closest, b, inside);
+  return r;
 }
 
 /// The greatest central duration, refined between the neighbouring samples.
@@ -121,11 +136,13 @@ tsolar_eclipse_search examine(const tsolar_eclipse_options& options, const tzeit
       return s;
     }
     const double t = centuries_from_j2000(jde);
-    if (std::fabs(moon_latitude_at_new_moon(t)) >= kEclipseLatitudeLimit) continue;
+    if (std::fabs(moon_low_precision_ecliptic(t).beta) * kRadToDeg >= kEclipseLatitudeLimit) continue;
     tsolar_eclipse e = GlobalCourse(options, t, delta_t_for(z, jde));
     if (e.track.empty()) continue;
     const double t_reference = eclipse_t_tt(e.fits, e.track[e.reference_index].mjd);
-    s.local = LocalCircumstances(options.selection, options.precision, place_of(z), e.delta_t, t_reference);
+    s.local = LocalEclipse{};
+    if (options.local_circumstances || options.filter == filter_lokal_sichtbar)
+      s.local = LocalCircumstances(options.selection, options.precision, place_of(z), e.delta_t, t_reference);
     if (options.filter == filter_lokal_sichtbar && s.local.type == local_none) continue;
     s.eclipse = std::move(e);
     s.status = teclipse_search_status::found;
@@ -159,27 +176,33 @@ tsolar_eclipse GlobalCourse(const tsolar_eclipse_options& options, double t, dou
   const double step = options.step_minutes / 60.0 / kHoursPerCentury;
   e.fits = fit_eclipse(options.selection, options.precision, t - h - kFitMargin, t + h + kFitMargin, 8, 3,
                        delta_t, options.apparent_sidereal_time);
-  const int steps = static_cast<int>(std::lround(2.0 * h / step));
-  double first_t = 0.0, last_t = 0.0;
-  for (int i = 0; i <= steps; ++i) {
-    const double ti = t - h + i * step;
+  const tpenumbral_interval contact = penumbral_interval(e.fits, t - h, t + h);
+  if (!contact.found) return e;
+  e.first_contact_mjd = eclipse_mjd_ut(e.fits, contact.first);
+  e.last_contact_mjd = eclipse_mjd_ut(e.fits, contact.last);
+  // The samples of the fixed grid t − h + i·step within the contacts; an
+  // eclipse shorter than a step keeps its closest moment.
+  auto add = [&](double ti) {
     const tglobal_moment m = GlobalCircumstances(e.fits, ti);
-    if (m.type == eclipse_none) continue;
-    if (e.track.empty()) first_t = ti;
-    last_t = ti;
+    if (m.type == eclipse_none) return;
     e.track.push_back({eclipse_mjd_ut(e.fits, ti), m.longitude, m.latitude, m.duration,
                        static_cast<std::uint8_t>(m.type)});
     if (m.type > e.type) e.type = m.type;
     if (e.reference_index < 0 && passes_filter(options.filter, m.type))
       e.reference_index = static_cast<int>(e.track.size()) - 1;
-  }
+  };
+  const int first_step = static_cast<int>(std::ceil((contact.first - (t - h)) / step));
+  const int last_step = static_cast<int>(std::floor((contact.last - (t - h)) / step));
+  for (int i = first_step; i <= last_step; ++i) add(t - h + i * step);
+  if (e.track.empty()) add(contact.closest);
   // A candidate is kept only when one of its moments passes the filter.
   if (e.reference_index < 0) {
     e.track.clear();
     e.type = eclipse_none;
+    e.first_contact_mjd = e.last_contact_mjd = kNoInstant;
     return e;
   }
-  refine_contacts(e, first_t, last_t, step);
+  refine_central_phase(e, step);
   refine_max_duration(e, step);
   // Greatest eclipse: the axis passes closest to the Earth's centre.
   const double greatest = maximum_of(

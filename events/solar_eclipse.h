@@ -57,6 +57,9 @@ struct tsolar_eclipse_options {
   /// Sampling step of the global course, minutes.
   double step_minutes = 1.0;
   int lunation_limit = kSolarEclipseLunationLimit;
+  /// Whether the local circumstances at the place are computed for each
+  /// eclipse found (always for filter 1).
+  bool local_circumstances = true;
   /// Called before each examined new moon with its JD (TT); returning false
   /// stops the search (status cancelled). May be empty.
   std::function<bool(double)> keep_going;
@@ -77,7 +80,8 @@ struct tsolar_eclipse {
   int type = eclipse_none;
   double new_moon_t = 0.0;  ///< the candidate new moon, Julian centuries TT
   double delta_t = 0.0;     ///< ΔT used, seconds
-  /// Moments of type ≠ 0, in time order, one per sampling step.
+  /// Moments of type ≠ 0, in time order, one per sampling step (an eclipse
+  /// shorter than a step: its one moment of the deepest penumbra).
   std::vector<tfinsternisergebnis> track;
   /// Greatest eclipse: the shadow axis passes closest to the Earth's centre, MJD (UT).
   double greatest_mjd = kNoInstant;

@@ -19,6 +19,12 @@ Workloads:
   riseset     rise, transit and set of the Sun and the Moon for ten years at
               Kassel, one process per body: `sdro --riseset` against
               SearchRiseSet/SearchHourAngle
+  eclipses    solar eclipses: every one of 1900-2100 with its global course
+              (`sdro --eclipses solar`) against SearchGlobalSolarEclipse /
+              NextGlobalSolarEclipse; and those seen at Kassel (51.3167 N,
+              9.5 E) 2000-2100 with their local circumstances (`sdro
+              --eclipses solar --filter visible --place`) against
+              SearchLocalSolarEclipse / NextLocalSolarEclipse
   propagate   SGP4/SDP4 propagations of a near-Earth and a deep-space set,
               minutes 0..1440 in steps of one minute, measured inside each
               process (the model alone, no start-up or output):
@@ -27,7 +33,7 @@ Workloads:
 
 Usage: benchmarks/peers/run_peers.py [--sdro build/release/app/sdro]
            [--bench-sgp4 build/release/benchmarks/bench_sgp4]
-           [--runs 5] [--only ephemeris|riseset|propagate]
+           [--runs 5] [--only ephemeris|riseset|eclipses|propagate]
 SPDX-License-Identifier: GPL-3.0-or-later
 """
 import argparse
@@ -53,6 +59,9 @@ EPHEMERIS_JD_FIRST = 2458849.5
 EPHEMERIS_STEP = 0.5
 EPHEMERIS_ROWS = 10000
 RISESET_YEARS = (2020, 2029)
+ECLIPSE_GLOBAL_YEARS = (1900, 2100)
+ECLIPSE_LOCAL_YEARS = (2000, 2100)
+ECLIPSE_PLACE = (51.3167, 9.5, 160.0)
 
 
 def jd_to_iso(jd):
@@ -144,6 +153,16 @@ def workloads(sdro, node, home):
         peer = [node, script, "riseset", b, str(y0), str(y1), str(lat), str(lon), str(height)] if node else None
         pairs.append((mine, peer))
     yield "riseset: Sun and Moon, %d-%d, Kassel" % RISESET_YEARS, pairs
+    y0, y1 = ECLIPSE_GLOBAL_YEARS
+    mine = [sdro, "--eclipses", "solar", "--from", "%d-01-01" % y0, "--to", "%d-12-31" % y1,
+            "--ini", os.path.join(home, "sdro32.ini")]
+    peer = [node, script, "solar-global", "-", str(y0), str(y1)] if node else None
+    yield "eclipses: global solar eclipses %d-%d" % ECLIPSE_GLOBAL_YEARS, [(mine, peer)]
+    y0, y1 = ECLIPSE_LOCAL_YEARS
+    mine = [sdro, "--eclipses", "solar", "--from", "%d-01-01" % y0, "--to", "%d-12-31" % y1, "--filter", "visible",
+            "--place", "%g,%g,%g" % ECLIPSE_PLACE, "--ini", os.path.join(home, "sdro32.ini")]
+    peer = [node, script, "solar-local", "-", str(y0), str(y1)] + [str(v) for v in ECLIPSE_PLACE] if node else None
+    yield "eclipses: local solar eclipses at Kassel %d-%d" % ECLIPSE_LOCAL_YEARS, [(mine, peer)]
 
 
 def run(name, pairs, runs, env):
@@ -225,7 +244,7 @@ def main():
     ap.add_argument("--sdro", default=os.path.join(ROOT, "build", "release", "app", "sdro"))
     ap.add_argument("--bench-sgp4", default=os.path.join(ROOT, "build", "release", "benchmarks", "bench_sgp4"))
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--only", choices=["ephemeris", "riseset", "propagate"])
+    ap.add_argument("--only", choices=["ephemeris", "riseset", "eclipses", "propagate"])
     args = ap.parse_args()
     if args.only != "propagate":
         if not os.access(args.sdro, os.X_OK):

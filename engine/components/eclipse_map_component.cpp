@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "astro/calendar.h"
 #include "astro/chart_kind.h"
 #include "chart/drawing_tools.h"
 #include "chart/eclipse_map.h"
 #include "engine/components/earth_map_component.h"
+#include "engine/components/solar_eclipse_component.h"
 #include "engine/engine.h"
 
 namespace sdro {
@@ -23,35 +23,49 @@ bool same_theories(const ttheoriewahl& a, const ttheoriewahl& b) {
 
 bool teclipse_map_component::draws(int kartenart, int) const { return kartenart == ka_sonnenfinsternis; }
 
-bool teclipse_map_component::still_valid(const tengine& engine) const {
-  const tzeitort* from = finsternis_.searched_from();
-  if (!from || finsternis_.status() == teclipse_search_status::cancelled) return false;
+bool teclipse_map_component::still_valid(const tengine& engine, const tsolar_eclipse_component& found) {
+  const tSonnenfinsternis& s = found.last();
+  const tzeitort* from = s.searched_from();
+  if (!from || s.status() == teclipse_search_status::cancelled) return false;
   const tconfig_members& k = engine.config();
+  const auto& track = s.track();
+  // A search the commands ran with the settings of the moment.
+  const double first = track.empty() ? from->mjd : track.front().mjd;
+  if (first != seen_mjd_) {
+    seen_mjd_ = first;
+    filter_ = k.finsternisauswahl;
+    theorie_ = k.theorie;
+  }
+  if (found.reuse_track) return true;
   const tzeitort& z = engine.zeitort();
-  if (filter_ != k.finsternisauswahl || from->latitude != z.latitude || from->longitude != z.longitude ||
-      from->height != z.height || !same_theories(theorie_, k.theorie)) {
+  if (filter_ != k.finsternisauswahl || !same_theories(theorie_, k.theorie) || from->latitude != z.latitude ||
+      from->longitude != z.longitude || from->height != z.height) {
     return false;
   }
-  const auto& track = finsternis_.track();
   if (track.empty()) return z.mjd == from->mjd;
   return z.mjd >= from->mjd && z.mjd <= track.back().mjd + kReuseAfterDays;
 }
 
+bool teclipse_map_component::answers(const tengine& engine) {
+  const tsolar_eclipse_component* found = solar_eclipse_component(engine);
+  return found && still_valid(engine, *found);
+}
+
 bool teclipse_map_component::search(tengine& engine) {
-  if (still_valid(engine)) return !finsternis_.track().empty();
-  const tconfig_members& k = engine.config();
-  tsolar_eclipse_options o;
-  o.selection = k.theorie;
-  o.apparent_sidereal_time = k.uselast;
-  o.filter = k.finsternisauswahl;
-  o.keep_going = keep_going;
-  filter_ = k.finsternisauswahl;
-  theorie_ = k.theorie;
-  return finsternis_.SearchEclipse(o, engine.zeitort());
+  tsolar_eclipse_component* found = solar_eclipse_component(engine);
+  if (!found) return false;
+  if (still_valid(engine, *found)) return !found->last().track().empty();
+  const bool ok = found->search(engine, {});
+  const auto& track = found->last().track();
+  seen_mjd_ = track.empty() ? engine.zeitort().mjd : track.front().mjd;
+  filter_ = engine.config().finsternisauswahl;
+  theorie_ = engine.config().theorie;
+  return ok;
 }
 
 void teclipse_map_component::draw(tengine& engine, Zeichenflaeche& chart) {
   search(engine);
+  tsolar_eclipse_component* found = solar_eclipse_component(engine);
   tearth_map_component* earth = earth_map_component(engine);
   const tconfig_members& k = engine.config();
   const tdrawing_tools tools = build_tools(k.farben, k.milchstrassebreite, engine.night_dimming());
@@ -66,15 +80,18 @@ void teclipse_map_component::draw(tengine& engine, Zeichenflaeche& chart) {
     scene.tools = &tools;
   }
   teclipse_map_content content;
-  if (!finsternis_.track().empty()) {
-    content.eclipse = &finsternis_.eclipse();
-    content.local = &finsternis_.local();
-    last_drawn_jd_ = jd_from_mjd(finsternis_.track().front().mjd);
+  if (found && !found->last().track().empty()) {
+    content.eclipse = &found->last().eclipse();
+    content.local = &found->last().local();
   }
   draw_eclipse_map(chart, scene, earth ? earth->earth_bitmap() : kNoBase, content);
+  if (found) found->reuse_track = false;
 }
 
-void add_eclipse_map_component(tengine& engine) { engine.add_component(std::make_unique<teclipse_map_component>()); }
+void add_eclipse_map_component(tengine& engine) {
+  if (!solar_eclipse_component(engine)) add_solar_eclipse_component(engine);
+  engine.add_component(std::make_unique<teclipse_map_component>());
+}
 
 teclipse_map_component* eclipse_map_component(const tengine& engine) {
   return dynamic_cast<teclipse_map_component*>(engine.component(teclipse_map_component::kName));

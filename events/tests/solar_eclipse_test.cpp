@@ -13,7 +13,9 @@
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
+#include "astro/language.h"
 #include "events/solar_eclipse.h"
+#include "events/solar_eclipse_text.h"
 #include "testing/suite_data.h"
 
 namespace sdro {
@@ -258,6 +260,42 @@ TEST(SolarEclipseSearch, StopsAtTheLunationLimitAndOnCancel) {
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(search.track().empty());
   ASSERT_NE(search.searched_from(), nullptr);
+}
+
+}  // namespace
+}  // namespace sdro
+
+namespace sdro {
+namespace {
+
+// --- the block of the local circumstances ----------------------------------------------
+
+TEST(SolarEclipseText, LocalBlockInBothLanguages) {
+  tzeitort z = kassel_at(mjd_of(2027, 7, 1));
+  z.zone = 1;
+  z.daylight_saving = 1;
+  const tsolar_eclipse_search s = find_next_solar_eclipse({}, z);
+  ASSERT_EQ(s.status, teclipse_search_status::found);
+  {
+    const LanguageScope keep(german);
+    const tlocal_block b = local_circumstances_block(s.local, z);
+    EXPECT_EQ(b.headline, "Lokale Umstände: Partielle Finsternis M: 0,500 (0,40)");
+    ASSERT_EQ(b.rows.size(), 2u);  // C1 and C4 of a partial eclipse
+    EXPECT_EQ(b.rows[0].label, "1. Kontakt: ");
+    EXPECT_EQ(b.rows[1].label, "4. Kontakt: ");
+    EXPECT_EQ(b.rows[0].time.substr(0, 5), "10:11");  // 08:11:16 UT in summer time
+    EXPECT_EQ(b.maximum.substr(0, 16), "Maximum um 11:09");
+    EXPECT_EQ(b.column_heads[2], "Sonnenhöhe (°)");
+    EXPECT_EQ(b.rows[0].p, "262");
+  }
+  const LanguageScope keep(english);
+  EXPECT_EQ(local_circumstances_block(s.local, z).headline, "Local Circumstances: Partial Eclipse M: 0,500 (0,40)");
+  // Below the horizon at Kassel: the eclipse of 2024-04-08.
+  const tsolar_eclipse_search night = find_next_solar_eclipse({}, kassel_at(mjd_of(2024, 4, 1)));
+  const tlocal_block b = local_circumstances_block(night.local, z);
+  EXPECT_EQ(b.headline, "Local Circumstances: Invisible in Kassel");
+  EXPECT_FALSE(b.visible);
+  EXPECT_EQ(local_block_lines(b).size(), 1u);
 }
 
 }  // namespace

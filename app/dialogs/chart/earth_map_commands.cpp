@@ -19,6 +19,7 @@
 #include "chart/eclipse_map.h"
 #include "engine/components/earth_map_component.h"
 #include "engine/components/eclipse_map_component.h"
+#include "engine/components/solar_eclipse_component.h"
 #include "engine/engine.h"
 
 namespace sdro {
@@ -39,18 +40,15 @@ bool loader_busy(const tengine& e) {
 /// window with its cancel button; the cycle then draws what it found.
 void search_eclipse(TKyr5Main& w) {
   tengine& e = w.engine();
-  teclipse_map_component* c = eclipse_map_component(e);
+  tsolar_eclipse_component* c = solar_eclipse_component(e);
   if (!c) return;
   TAbbrdlg window(tr("Sonnenfinsternis", "Solar Eclipse"), tr("Suche Sonnenfinsternis", "Searching Solar Eclipse"),
                   tr("&Abbrechen", "&Cancel"), &w);
   run_with(window, [&](TAbbrdlg& r) {
-    c->keep_going = r.keep_going([](double jd_tt) {
+    return c->search(e, r.keep_going([](double jd_tt) {
       const tcalendar_date d = jd_to_calendar(jd_tt);
       return format_date(d.day, d.month, d.year);
-    });
-    c->search(e);
-    c->keep_going = {};
-    return 0;
+    }));
   });
 }
 
@@ -58,7 +56,8 @@ void select_map(TKyr5Main& w, int kind) {
   tengine& e = w.engine();
   e.config().kartenart = kind;
   e.config().kartenunterart = 0;
-  if (kind == ka_sonnenfinsternis) search_eclipse(w);
+  teclipse_map_component* map = eclipse_map_component(e);
+  if (kind == ka_sonnenfinsternis && map && !map->answers(e)) search_eclipse(w);
   e.flags().bildneu = true;
   w.run_cycle();
 }
@@ -73,8 +72,9 @@ void add_kind(TKyr5Main& w, tbitext caption, QKeySequence key, int kind) {
 /// A click on the eclipse map: the point of the central line under it.
 void click_eclipse_map(TKyr5Main& w, int x, int y) {
   tengine& e = w.engine();
-  const teclipse_map_component* c = eclipse_map_component(e);
-  const auto& track = c ? c->finsternis().track() : std::vector<tfinsternisergebnis>{};
+  const tsolar_eclipse_component* c = solar_eclipse_component(e);
+  static const std::vector<tfinsternisergebnis> kNone;
+  const auto& track = c ? c->last().track() : kNone;
   const int hit = central_line_hit(track, e.config().kartengroesse / 360.0, x, y);
   if (hit < 0) {
     e.messages().beep(tbeep::warning);

@@ -25,6 +25,7 @@
 #include "engine/components/bodies_component.h"
 #include "engine/components/earth_map_component.h"
 #include "engine/components/eclipse_map_component.h"
+#include "engine/components/solar_eclipse_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/stars_component.h"
 #include "testing/shipped_data.h"
@@ -87,7 +88,7 @@ TEST_F(EarthMapWindow, ClickOnTheCentralLineTakesItsPlaceAndInstant) {
   e.config().finsternisauswahl = 0;
   w->commands().action("Sonnen&finsternis")->trigger();
   ASSERT_EQ(e.config().kartenart, ka_sonnenfinsternis);
-  const auto& track = eclipse_map_component(e)->finsternis().track();
+  const auto& track = solar_eclipse_component(e)->last().track();
   ASSERT_FALSE(track.empty());
   const tfinsternisergebnis* central = nullptr;
   for (const auto& r : track) {

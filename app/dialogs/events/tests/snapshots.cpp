@@ -1,5 +1,5 @@
-// Writes pictures of the information dialog (both modes) and the daily
-// overview in both languages, for a look at their layout (not a test):
+// Writes pictures of the information dialog (both modes), the daily
+// overview and the dialog of a solar eclipse found in both languages, for a look at their layout (not a test):
 // events_dialogs_snapshots OUT_FOLDER
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
@@ -7,12 +7,15 @@
 
 
 #include "app/dialogs/events/daily_overview_window.h"
+#include "app/dialogs/events/solar_eclipse_dialog.h"
 #include "app/dialogs/events/time_place_dialog.h"
 #include "app/tests/snapshot.h"
 #include "engine/engine.h"
 #include "astro/derived_fields.h"
 #include "astro/instant.h"
 #include "astro/language.h"
+#include "events/solar_eclipse.h"
+#include "events/solar_eclipse_text.h"
 
 using namespace sdro;
 
@@ -43,6 +46,13 @@ int main(int argc, char** argv) {
     TTagesuebers overview(engine);
     overview.refill();
     save_snapshot(overview, folder, "overview" + suffix);
+    // The eclipse of 2026-08-12 at Kassel.
+    tzeitort august = z;
+    august.mjd += 775.0;
+    const tsolar_eclipse_search s = find_next_solar_eclipse({}, august);
+    tsolar_eclipse_found_dialog found(local_instant_text(s.eclipse.track.front().mjd, august).date,
+                                      local_block_lines(local_circumstances_block(s.local, august)));
+    save_snapshot(found, folder, "solar_eclipse_found" + suffix);
   }
   return 0;
 }
