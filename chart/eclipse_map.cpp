@@ -14,6 +14,7 @@
 #include "chart/surface/rnd.h"
 #include "chart/surface/zeichenflaeche.h"
 #include "events/eclipse_shadow_outline.h"
+#include "events/solar_eclipse_text.h"
 
 namespace sdro {
 namespace {
@@ -136,37 +137,21 @@ void draw_global_events(Zeichenflaeche& s, const tsolar_eclipse& e, const tzeito
 
 /// The local circumstances block, from `top`.
 void draw_local_circumstances(Zeichenflaeche& s, const LocalEclipse& l, const tzeitort& z, int top) {
+  const tlocal_block block = local_circumstances_block(l, z);
   s.set_text_align(thalign::left, tvalign::top);
-  std::string head(tr("Lokale Umstände: ", "Local Circumstances: "));
-  if (l.type == local_none) {
-    s.text_out(5, top, head + std::string(tr("Unsichtbar in ", "Invisible in ")) + z.place_name);
-    return;
-  }
-  static constexpr std::array<std::array<std::string_view, 2>, 3> kKinds = {{
-      {"Partielle Finsternis ", "Partial Eclipse "},
-      {"Ringförmige Finsternis ", "Annular Eclipse "},
-      {"Totale Finsternis ", "Total Eclipse "},
-  }};
-  const auto& kind = kKinds[static_cast<std::size_t>(std::clamp(l.type, 1, 3) - 1)];
-  head += std::string(tr(kind[0], kind[1])) + "M: " + decimals(l.magnitude, 3) + " (" + decimals(l.obscuration, 2) + ")";
-  s.text_out(5, top, head);
-  s.text_out(420, top, std::string(tr("Maximum um ", "Maximum at ")) +
-                           clock_text(local_at(z, local_eclipse_mjd(l.maximum)).local_time, true));
-  s.text_out(300, top + kLineHeight, "P (°)");
-  s.text_out(350, top + kLineHeight, "V (°)");
-  s.text_out(400, top + kLineHeight, tr("Sonnenhöhe (°)", "Sun Altitude (°)"));
+  s.text_out(5, top, block.headline);
+  if (!block.visible) return;
+  s.text_out(420, top, block.maximum);
+  static constexpr std::array<int, 3> kColumns = {300, 350, 400};
+  for (std::size_t i = 0; i < kColumns.size(); ++i) s.text_out(kColumns[i], top + kLineHeight, block.column_heads[i]);
   int y = top + 2 * kLineHeight;
-  for (int c = 0; c < 4; ++c) {
-    const bool inner = c == 1 || c == 2;
-    if (inner && l.type == local_partial) continue;
-    const tzeitort local = local_at(z, local_eclipse_mjd(l.contact[static_cast<std::size_t>(c)]));
-    s.text_out(5, y, std::to_string(c + 1) + std::string(tr(". Kontakt: ", ". Contact: ")));
-    s.text_out(100, y, format_date(local.day, local.month, local.year));
-    s.text_out(200, y, clock_text(local.local_time, true));
-    const auto whole = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-    s.text_out(300, y, whole(l.p[static_cast<std::size_t>(c)]));
-    s.text_out(350, y, whole(l.v[static_cast<std::size_t>(c)]));
-    s.text_out(400, y, whole(l.sun_altitude[static_cast<std::size_t>(c)]));
+  for (const tlocal_block_row& row : block.rows) {
+    s.text_out(5, y, row.label);
+    s.text_out(100, y, row.date);
+    s.text_out(200, y, row.time);
+    s.text_out(kColumns[0], y, row.p);
+    s.text_out(kColumns[1], y, row.v);
+    s.text_out(kColumns[2], y, row.altitude);
     y += kLineHeight;
   }
 }
