@@ -19,6 +19,11 @@ void tchart_view::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
+void tchart_view::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && on_click) on_click(event->pos().x(), event->pos().y());
+  QWidget::mousePressEvent(event);
+}
+
 void tchart_view::contextMenuEvent(QContextMenuEvent* event) {
   if (on_context_menu) on_context_menu(event->globalPos());
 }

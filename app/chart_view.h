@@ -21,12 +21,15 @@ class tchart_view : public QWidget {
   std::function<void()> on_first_paint;
   /// The mouse moved over the chart (bitmap coordinates).
   std::function<void(int x, int y)> on_mouse_move;
+  /// The left mouse button was pressed on the chart (bitmap coordinates).
+  std::function<void(int x, int y)> on_click;
   /// The right mouse button asks for the chart's popup menu (screen position).
   std::function<void(const QPoint& global)> on_context_menu;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:

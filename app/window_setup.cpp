@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/dialogs/chart/earth_map_commands.h"
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/conjunction_commands.h"
 #include "app/dialogs/events/events_commands.h"
@@ -17,6 +18,8 @@
 #include "app/theory_commands.h"
 #include "app/tracking_commands.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/earth_map_component.h"
+#include "engine/components/eclipse_map_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
@@ -38,8 +41,11 @@ void add_window_parts(TKyr5Main& window) {
   add_small_bodies_component(window.engine());
   add_tracking_component(window.engine());
   add_satellites_component(window.engine());
+  add_earth_map_component(window.engine());
+  add_eclipse_map_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
+  add_earth_map_commands(window);
   add_grid_commands(window);
   add_places_commands(window);
   add_theory_commands(window);

@@ -15,6 +15,8 @@
 #include "astro/file_io.h"
 #include "astro/language.h"
 #include "engine/components/bodies_component.h"
+#include "engine/components/earth_map_component.h"
+#include "engine/components/eclipse_map_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
@@ -61,6 +63,8 @@ int run_render(const tcommand_line& cl) {
   add_small_bodies_component(engine);
   add_tracking_component(engine);
   add_satellites_component(engine);
+  add_earth_map_component(engine);
+  add_eclipse_map_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
   // Element files of the run, and the small bodies to show.

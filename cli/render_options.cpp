@@ -78,16 +78,18 @@ void take_limit(tengine& engine, double limit) {
 }  // namespace
 
 std::string read_chart_kind(std::string_view text, tchart_render_options& o) {
-  for (const int kind : {ka_horizont, ka_zoom, ka_uebersicht, ka_nordhimmel, ka_suedhimmel}) {
+  for (const int kind : {ka_horizont, ka_zoom, ka_uebersicht, ka_nordhimmel, ka_suedhimmel, ka_sonnenfinsternis,
+                         ka_erdkarte}) {
     if (text == std::to_string(kind)) {
       o.chart = kind;
       return {};
     }
   }
   return bad_value("--chart", text,
-                   tr("erwartet 200 (Horizont), 204 (Ausschnitt), 205 (Übersicht), 206 (Nordhimmel) oder 207 "
-                      "(Südhimmel)",
-                      "expected 200 (horizon), 204 (zoom), 205 (overview), 206 (northern) or 207 (southern)"));
+                   tr("erwartet 200 (Horizont), 204 (Ausschnitt), 205 (Übersicht), 206 (Nordhimmel), 207 "
+                      "(Südhimmel), 214 (Sonnenfinsternis) oder 220 (Erdkarte)",
+                      "expected 200 (horizon), 204 (zoom), 205 (overview), 206 (northern), 207 (southern), "
+                      "214 (solar eclipse) or 220 (Earth map)"));
 }
 
 std::string read_zoom(std::string_view text, tchart_render_options& o) {

@@ -17,6 +17,8 @@
 //                       instant (sidereal time, nutation, Sun and Moon …)
 //   compute_positions   karteZeichnen when positionenneu or sternemehr (stars,
 //                       bodies, satellites)
+//   before_draw         karteZeichnen, before anything is drawn, whatever
+//                       the chart kind (release what another kind does not need)
 //   draws/draw          karteZeichnen: every component whose draws() is true
 //                       for the chart kind draws on the surface over the
 //                       bitmap (cleared with the background first), in order;
@@ -65,6 +67,7 @@ class tcomponent {
   virtual void capture(const tengine&, tconfig_members&) const {}
   virtual void prepare(tengine&) {}
   virtual void compute_positions(tengine&) {}
+  virtual void before_draw(tengine&) {}
   virtual bool draws(int /*kartenart*/, int /*kartenunterart*/) const { return false; }
   virtual void draw(tengine&, Zeichenflaeche& /*chart*/) {}
   virtual void recreate(tengine&) {}

@@ -267,6 +267,7 @@ void tengine::report_drawing_error() {
 void tengine::karteZeichnen() {
   if (!flags_.initialisiert || bitmap_.isNull()) return;
   busy(true);
+  for_each_component([this](tcomponent& c) { c.before_draw(*this); });
   if (flags_.berechnungein && (flags_.positionenneu || flags_.bildneu || flags_.sternemehr)) {
     if (flags_.positionenneu || flags_.sternemehr) compute_positions_step();
     draw_chart();

@@ -30,13 +30,15 @@ tearth_map_load damaged(std::string_view file) {
 
 }  // namespace
 
-tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view city_bytes) {
+tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view city_bytes,
+                                const tearth_map_progress& progress) {
   if (coast_bytes.size() % kCoastRecord != 0) return damaged("Sdkg.dat");
   if (city_bytes.size() % kCityRecord != 0) return damaged("Sdkg2.dat");
   tearth_map_load r;
   tbytereader coast(coast_bytes);
   bool new_line = true;
-  while (coast.remaining() >= kCoastRecord) {
+  for (std::size_t record = 0; coast.remaining() >= kCoastRecord; ++record) {
+    if (progress) progress(tearth_map_file::coastlines, record);
     const float lat = coast.f32();
     const float lon = coast.f32();
     if (lat == kSegmentMark) {
@@ -54,7 +56,8 @@ tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view c
     new_line = false;
   }
   tbytereader cities(city_bytes);
-  while (cities.remaining() >= kCityRecord) {
+  for (std::size_t record = 0; cities.remaining() >= kCityRecord; ++record) {
+    if (progress) progress(tearth_map_file::cities, record);
     const float lat = cities.f32();
     const float west_lon = cities.f32();
     const std::string name = cities.short_string(kCityNameCapacity);
@@ -65,7 +68,7 @@ tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view c
   return r;
 }
 
-tearth_map_load read_earth_map(const std::filesystem::path& folder) {
+tearth_map_load read_earth_map(const std::filesystem::path& folder, const tearth_map_progress& progress) {
   constexpr std::size_t kMaxBytes = std::size_t(64) << 20;
   const auto coast = read_whole_file(folder / "Sdkg.dat", kMaxBytes);
   const auto cities = read_whole_file(folder / "Sdkg2.dat", kMaxBytes);
@@ -75,7 +78,7 @@ tearth_map_load read_earth_map(const std::filesystem::path& folder) {
                 std::string(tr(" nicht gefunden!", " not found!"));
     return r;
   }
-  return parse_earth_map(*coast, *cities);
+  return parse_earth_map(*coast, *cities, progress);
 }
 
 tmap_pixel map_pixel(const tmap_point& p, double scale) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +46,17 @@ struct tearth_map_load {
   tearth_map map;
 };
 
+/// Which file a record being read belongs to.
+enum class tearth_map_file { coastlines, cities };
+/// Called after every record read (0-based record number), so a loader can
+/// report its progress and let the window work.
+using tearth_map_progress = std::function<void(tearth_map_file file, std::size_t record)>;
+
 /// Reads the coastline and the city bytes.
-tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view city_bytes);
+tearth_map_load parse_earth_map(std::string_view coast_bytes, std::string_view city_bytes,
+                                const tearth_map_progress& progress = {});
 /// Reads "Sdkg.dat" and "Sdkg2.dat" of a folder.
-tearth_map_load read_earth_map(const std::filesystem::path& folder);
+tearth_map_load read_earth_map(const std::filesystem::path& folder, const tearth_map_progress& progress = {});
 
 /// Pixel position of a map point at `scale` pixels per degree (not rounded).
 struct tmap_pixel {

@@ -92,7 +92,7 @@ void next_solar_eclipse(TKyr5Main& w) {
 }
 
 void add_solar_eclipse_commands(TKyr5Main& w) {
-  add_solar_eclipse_component(w.engine());
+  if (!solar_eclipse_component(w.engine())) add_solar_eclipse_component(w.engine());
   tcommand_table& t = w.commands();
   tengine& e = w.engine();
   t.add(tmenu::info, {{"N&ächste Sonnenfinsternis...", "Next Solar Eclipse..."}, {}, [&w] { next_solar_eclipse(w); }});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs/places/places_session.h"
 
+#include "engine/components/earth_map_component.h"
 #include "engine/engine.h"
 #include "astro/instant.h"
 #include "astro/language.h"
@@ -43,6 +44,11 @@ bool tplaces_session::load_locations(const std::string& file) {
 }
 
 const tearth_map* tplaces_session::earth_map() {
+  // The Earth map's own copy when the engine keeps one (loaded at most once).
+  if (tearth_map_component* c = earth_map_component(engine_)) {
+    c->load(engine_);
+    return c->map();
+  }
   if (!map_tried_) {
     map_tried_ = true;
     tearth_map_load r = read_earth_map(engine_.data_directory());
