@@ -20,6 +20,7 @@ void tchart_view::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void tchart_view::contextMenuEvent(QContextMenuEvent* event) {
+  popup_point_ = event->pos();
   if (on_context_menu) on_context_menu(event->globalPos());
 }
 
