@@ -251,6 +251,7 @@ TEST_F(StarsComponent, TheZoomChartTakesItsStarsFromTheOnlyZoneCatalogueInstalle
 }  // namespace
 }  // namespace sdro
 
+#include "catalog/tests/catalog_files.h"
 #include "catalog/zone_catalogue.h"
 #include "chart/viewport.h"
 #include "engine/chart_point.h"
@@ -286,19 +287,11 @@ TEST(ChartPoint, TheZoneStarOfTheSmallestBoxHoldingOneIsHit) {
   }
 }
 
-std::string zone_star(float ra, float dec, std::int16_t tenths, const std::string& name) {
-  tbytewriter zone;
-  for (const float f : {ra, 0.0f, dec, 0.0f}) zone.f32(f);
-  zone.i16(tenths);
-  zone.fixed_string(name, 10);
-  return zone.take();
-}
-
 class ChartPopup : public StarsComponent {
  protected:
   std::unique_ptr<tengine> zoom_chart_with_zone_stars() {
     write_catalogue();
-    const std::string stars = zone_star(97.5f, 25.0f, 40, "4711") + zone_star(98.5f, 25.5f, 55, " 4712 ");
+    const std::string stars = test::zone_record(97.5f, 25.0f, 40, "4711") + test::zone_record(98.5f, 25.5f, 55, " 4712 ");
     write_file_atomically(data / "0001+0+1.ppm", stars);
     write_file_atomically(data / "0607+2+3.ppm", stars);
     auto e = make();
