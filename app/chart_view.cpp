@@ -25,6 +25,7 @@ void tchart_view::mousePressEvent(QMouseEvent* event) {
 }
 
 void tchart_view::contextMenuEvent(QContextMenuEvent* event) {
+  popup_point_ = event->pos();
   if (on_context_menu) on_context_menu(event->globalPos());
 }
 

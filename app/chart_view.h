@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,8 @@ class tchart_view : public QWidget {
   std::function<void(int x, int y)> on_click;
   /// The right mouse button asks for the chart's popup menu (screen position).
   std::function<void(const QPoint& global)> on_context_menu;
+  /// The bitmap point the popup menu was last opened at (its commands act there).
+  QPoint popup_point() const { return popup_point_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +38,7 @@ class tchart_view : public QWidget {
  private:
   const QImage& bitmap_;
   bool painted_ = false;
+  QPoint popup_point_;
 };
 
 }  // namespace sdro

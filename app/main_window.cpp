@@ -121,6 +121,13 @@ TKyr5Main::~TKyr5Main() = default;
 
 void TKyr5Main::build_status_bar() {
   QStatusBar* bar = statusBar();
+  // The status bar offers the same popup menu as the tool bar.
+  bar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& at) {
+    QMenu* menu = createPopupMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(bar->mapToGlobal(at));
+  });
   panels_.datum = panel(bar, true);
   panels_.koordinaten = panel(bar);
   panels_.fortschritt = panel(bar);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/local_horizon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/horizon_grid.h"
 #include "chart/sky_scene.h"
 #include "chart/surface/region.h"
@@ -18,9 +21,15 @@ std::array<tpixel_point, kHorizontprofilCount> local_horizon_outline(
   return out;
 }
 
-void draw_local_horizon(Zeichenflaeche& surface, const tsky_scene& scene) {
+bool local_horizon_drawable(const std::array<double, kHorizontprofilCount>& profile) {
+  return std::all_of(profile.begin(), profile.end(),
+                     [](double h) { return std::isfinite(h) && h >= -90.0 && h <= 90.0; });
+}
+
+bool draw_local_horizon(Zeichenflaeche& surface, const tsky_scene& scene) {
   const tconfig_members& k = scene.k();
-  if (scene.chart() != tsky_chart::horizon || !k.lokalerhorizont) return;
+  if (scene.chart() != tsky_chart::horizon || !k.lokalerhorizont) return true;
+  if (!local_horizon_drawable(k.horizontprofil)) return false;
   const tviewport& vp = scene.viewport();
   const auto outline = local_horizon_outline(vp, scene.projection.rim(), k.horizontprofil);
   // The ground: between the profile and the rim.
@@ -30,6 +39,7 @@ void draw_local_horizon(Zeichenflaeche& surface, const tsky_scene& scene) {
   surface.set_pen(scene.t().local_horizon);
   // All 361 points, so the outline closes.
   surface.polyline(outline);
+  return true;
 }
 
 }  // namespace sdro

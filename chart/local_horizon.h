@@ -23,7 +23,13 @@ struct tsky_scene;
 std::array<tpixel_point, kHorizontprofilCount> local_horizon_outline(
     const tviewport& vp, double rim, const std::array<double, kHorizontprofilCount>& profile);
 
+/// Whether a profile gives a ground region: every altitude a number from
+/// −90° to 90° (what a configuration may hold).
+bool local_horizon_drawable(const std::array<double, kHorizontprofilCount>& profile);
+
 /// drawLocalHorizon: on the horizon chart when `lokalerhorizont` is on.
-void draw_local_horizon(Zeichenflaeche& surface, const tsky_scene& scene);
+/// False when the ground region cannot be built (local_horizon_drawable);
+/// then nothing is drawn and the chart drawn so far stays.
+bool draw_local_horizon(Zeichenflaeche& surface, const tsky_scene& scene);
 
 }  // namespace sdro

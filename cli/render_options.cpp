@@ -10,6 +10,7 @@
 
 #include "cli/option_text.h"
 #include "engine/engine.h"
+#include "astro/bodies.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
 #include "astro/text_format.h"
@@ -52,7 +53,10 @@ void take_switch(bool& member, const std::optional<bool>& value) {
 }
 
 void take_chart_kind(tconfig_members& k, const tchart_render_options& o) {
-  const std::optional<int> chart = !o.chart && o.zoom ? std::optional<int>(ka_zoom) : o.chart;
+  if (o.grid_body) k.gradnetzkoerper = *o.grid_body;
+  std::optional<int> chart = o.chart;
+  if (!chart && o.zoom) chart = ka_zoom;
+  if (!chart && o.grid_body) chart = ka_gradnetz;
   if (!chart) {
     if (o.equatorial) {
       k.kartenart = ka_horizont;
@@ -79,7 +83,7 @@ void take_limit(tengine& engine, double limit) {
 
 std::string read_chart_kind(std::string_view text, tchart_render_options& o) {
   for (const int kind : {ka_horizont, ka_zoom, ka_uebersicht, ka_nordhimmel, ka_suedhimmel, ka_sonnenfinsternis,
-                         ka_erdkarte}) {
+                         ka_erdkarte, ka_gradnetz}) {
     if (text == std::to_string(kind)) {
       o.chart = kind;
       return {};
@@ -87,9 +91,9 @@ std::string read_chart_kind(std::string_view text, tchart_render_options& o) {
   }
   return bad_value("--chart", text,
                    tr("erwartet 200 (Horizont), 204 (Ausschnitt), 205 (Übersicht), 206 (Nordhimmel), 207 "
-                      "(Südhimmel), 214 (Sonnenfinsternis) oder 220 (Erdkarte)",
+                      "(Südhimmel), 214 (Sonnenfinsternis), 220 (Erdkarte) oder 300 (Gradnetz eines Körpers)",
                       "expected 200 (horizon), 204 (zoom), 205 (overview), 206 (northern), 207 (southern), "
-                      "214 (solar eclipse) or 220 (Earth map)"));
+                      "214 (solar eclipse), 220 (Earth map) or 300 (grid of a body)"));
 }
 
 std::string read_zoom(std::string_view text, tchart_render_options& o) {
@@ -180,6 +184,19 @@ std::string read_limit(std::string_view text, tchart_render_options& o) {
     return {};
   }
   return bad_value("--limit", text, tr("erwartet eine Größe -2..9.7", "expected a magnitude -2..9.7"));
+}
+
+std::string read_grid_body(std::string_view text, tchart_render_options& o) {
+  const int body = find_body_by_name(text);
+  if (body >= sonne && body <= pluto) {
+    o.grid_body = body;
+    return {};
+  }
+  return bad_value("--grid-for", text,
+                   tr("erwartet die Sonne oder einen Planeten: sonne, merkur, venus, mars, jupiter, saturn, uranus, "
+                      "neptun, pluto (oder englisch)",
+                      "expected the Sun or a planet: sun, mercury, venus, mars, jupiter, saturn, uranus, neptune, "
+                      "pluto (or German)"));
 }
 
 void apply_chart_options(tengine& engine, const tchart_render_options& o, int screen_width) {

@@ -23,7 +23,7 @@ struct tchart_render_options {
   };
   enum class tfigures { off, on, all, zodiac };
 
-  std::optional<int> chart;                 ///< 200 | 204 | 205 | 206 | 207
+  std::optional<int> chart;                 ///< 200 | 204 | 205 | 206 | 207 | 300
   bool equatorial = false;                  ///< the overview (200, sub-kind 1)
   std::optional<tzoom> zoom;
   std::optional<int> view;                  ///< a blick_* code or whole degrees 0..359
@@ -35,6 +35,7 @@ struct tchart_render_options {
   std::optional<double> limit;              ///< magnitude, −2..9.7
   bool night = false;
   std::string horizon;                      ///< --horizon FILE.hor: a local horizon profile to draw
+  std::optional<int> grid_body;             ///< --grid-for: `gradnetzkoerper` 0 Sun … 8 Pluto (chart 300)
 };
 
 /// Readers of the option values: each takes the text of its option into
@@ -47,6 +48,8 @@ std::string read_on_off(std::string_view flag, std::string_view text, std::optio
 std::string read_milky_way(std::string_view text, tchart_render_options& o);
 std::string read_grids(std::string_view text, tchart_render_options& o);
 std::string read_limit(std::string_view text, tchart_render_options& o);
+/// --grid-for BODY: the Sun or a planet by its German or English name.
+std::string read_grid_body(std::string_view text, tchart_render_options& o);
 
 /// Applies the options to the engine (a star limit above the loading
 /// level raises "Level" and reloads the catalogue) and marks the chart for

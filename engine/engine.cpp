@@ -261,7 +261,7 @@ void tengine::report_drawing_error() {
          "Fehlermeldungen weiterhin anzeigen?",
          "Error while painting horizon-line. You should disable the local-horizon option. Shall "
          "Sidaro 3.0 show this or similar messages again?"),
-      kProgramCaption, tmessage_icon::question);
+      kProgramCaption, tmessage_icon::error);
 }
 
 void tengine::karteZeichnen() {

@@ -9,18 +9,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QSpinBox>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/dialogs/places/places_commands.h"
 #include "app/main_window.h"
@@ -231,6 +236,45 @@ TEST_F(StatusLine, MemorySettingsAndTheSwitchesOfTheConfigurationMenu) {
   }
   EXPECT_FALSE(visible) << "hidden with the automatic size";
   w.close();
+}
+
+// The popup menu of the tool and status bars hides either of them, in both languages.
+TEST_F(StatusLine, TheBarsPopupMenuHidesThem) {
+  auto w = window();
+  w->show();
+  QApplication::processEvents();
+  tengine& e = w->engine();
+  const auto open_menu = [&w](QWidget* on) -> QMenu* {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(on, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  };
+  const auto captions = [](const QMenu* m) {
+    std::vector<std::string> texts;
+    for (const QAction* a : m->actions()) texts.push_back(a->text().toStdString());
+    return texts;
+  };
+  QMenu* menu = open_menu(w->statusBar());
+  ASSERT_TRUE(menu) << "no popup on the status bar";
+  EXPECT_EQ(captions(menu), (std::vector<std::string>{"Symbolleiste ausblenden", "Statusleiste ausblenden"}));
+  menu->close();
+  w->toggle_language();
+  menu = open_menu(w->tool_bar());
+  ASSERT_TRUE(menu) << "no popup on the tool bar";
+  EXPECT_EQ(captions(menu), (std::vector<std::string>{"Hide Toolbar", "Hide Status Bar"}));
+  menu->actions()[1]->trigger();
+  menu->close();
+  EXPECT_TRUE(w->statusBar()->isHidden());
+  EXPECT_FALSE(e.settings().statusleiste);
+  menu = open_menu(w->tool_bar());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(captions(menu), (std::vector<std::string>{"Hide Toolbar"}));
+  menu->actions()[0]->trigger();
+  menu->close();
+  EXPECT_TRUE(w->tool_bar()->isHidden());
+  EXPECT_FALSE(e.settings().symbolleiste);
+  w->toggle_language();
+  w->close();
 }
 
 }  // namespace

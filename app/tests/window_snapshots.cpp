@@ -2,7 +2,9 @@
 // they do: after the output folder, the data directory and a settings file,
 // each argument is a step, either a command of the menus or tool bar by its
 // German caption, or "shot:NAME" to save the window as NAME.png, or
-// "wait:MS" to let the timers run. Dialogs and message boxes that a command
+// "wait:MS" to let the timers run, or "popup:X,Y" to open the chart's popup
+// menu at bitmap point X,Y (saved as popup.png; the popup commands that
+// follow act there). Dialogs and message boxes that a command
 // opens are saved as NAME-dialog-N.png and closed (Cancel, else the last
 // button):
 //   QT_QPA_PLATFORM=offscreen build/release/app/window_snapshots OUT data sdro32.ini
@@ -11,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -22,6 +25,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/chart_view.h"
 #include "app/main_window.h"
 #include "app/tests/snapshot.h"
 #include "app/window_setup.h"
@@ -93,6 +97,17 @@ int main(int argc, char** argv) {
         const QString more = folder + "/" + QString::fromStdString(step.substr(5)) + QStringLiteral("-%1.png").arg(++n);
         top->grab().save(more);
         std::cout << more.toStdString() << '\n';
+      }
+    } else if (step.rfind("popup:", 0) == 0) {
+      const std::size_t comma = step.find(',', 6);
+      const QPoint at(std::stoi(step.substr(6, comma - 6)), std::stoi(step.substr(comma + 1)));
+      tchart_view& view = window.chart_view();
+      QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
+      QApplication::sendEvent(&view, &event);
+      pump(200);
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->grab().save(folder + "/popup.png");
+        menu->close();
       }
     } else if (step.rfind("wait:", 0) == 0) {
       pump(std::stoi(step.substr(5)));

@@ -98,5 +98,32 @@ TEST(LocalHorizon, OnlyOnTheHorizonChartWhenSwitchedOn) {
   EXPECT_EQ(on.calls_of(tdraw_op::polyline)[0]->state.pen, f.t.local_horizon);
 }
 
+TEST(LocalHorizon, AProfileWithoutAGroundRegionDrawsNothingAndSaysSo) {
+  const double bad[] = {std::nan(""), INFINITY, -INFINITY, 90.5, -91.0};
+  const tviewport vp = make_viewport(601, 1200, 1, 0);
+  for (const double value : bad) {
+    for (const std::size_t at : {std::size_t{0}, std::size_t{200}, kHorizontprofilCount - 1}) {
+      tgrid_scene f;
+      f.k.lokalerhorizont = true;
+      f.k.horizontprofil.fill(10.0);
+      f.k.horizontprofil[at] = value;
+      EXPECT_FALSE(local_horizon_drawable(f.k.horizontprofil)) << value << " at " << at;
+      trecording_surface s;
+      EXPECT_FALSE(draw_local_horizon(s, f.scene(tprojection::horizon(vp, kassel_observer())))) << value;
+      EXPECT_TRUE(s.calls().empty()) << value;
+    }
+  }
+  // The limits themselves give a region; so does a chart that draws no horizon.
+  tgrid_scene f;
+  f.k.lokalerhorizont = true;
+  f.k.horizontprofil.fill(-90.0);
+  f.k.horizontprofil[7] = 90.0;
+  trecording_surface s;
+  EXPECT_TRUE(draw_local_horizon(s, f.scene(tprojection::horizon(vp, kassel_observer()))));
+  EXPECT_EQ(s.calls_of(tdraw_op::fill_region).size(), 1u);
+  f.k.horizontprofil[7] = std::nan("");
+  EXPECT_TRUE(draw_local_horizon(s, f.scene(tprojection::north(vp, 0))));
+}
+
 }  // namespace
 }  // namespace sdro

@@ -20,6 +20,8 @@ TEST(RenderOptions, BadValuesAreNamed) {
       {"--view", "360"},          {"--view", "12.5"},       {"--constellations", "yes"},
       {"--names", "1"},           {"--boundaries", ""},     {"--milky-way", "5"},   {"--milky-way", "-1"},
       {"--grids", "horizon,poles"}, {"--limit", "12"},      {"--limit", "nan"},
+      {"--chart", "301"},         {"--grid-for", "moon"},   {"--grid-for", "earth"}, {"--grid-for", "4"},
+      {"--grid-for", ""},
   };
   for (const auto& b : bad) {
     const std::string message = testing::parse({b.flag, b.value}).error;
@@ -73,6 +75,33 @@ TEST(RenderOptions, GoodValuesSetTheChart) {
   EXPECT_EQ(k.schriften[font_charts].farbe, default_fonts()[font_charts].farbe);
   sky.draw();
   EXPECT_TRUE(sky.messages().records().empty());
+}
+
+TEST(RenderOptions, TheGridOfABodyIsChart300) {
+  const struct {
+    std::vector<std::string_view> args;
+    int kind, body;
+  } cases[] = {
+      {{"--grid-for", "Jupiter"}, 300, 4},
+      {{"--chart", "300", "--grid-for", "mars"}, 300, 3},
+      {{"--grid-for", "sonne"}, 300, 0},
+      {{"--grid-for", "NEPTUN"}, 300, 7},
+      {{"--grid-for", "neptune"}, 300, 7},
+      {{"--chart", "300"}, 300, 7},                      // the body chosen before stays
+      {{"--grid-for", "pluto", "--chart", "206"}, 206, 8},  // the chart named wins; the body is kept for later
+  };
+  tconfig_members k;
+  for (const auto& c : cases) {
+    const tcommand_line cl = testing::parsed(c.args);
+    ASSERT_TRUE(cl.chart.chart || cl.chart.grid_body);
+    tscripted_messages messages;
+    tengine e(messages);
+    e.config() = k;
+    apply_chart_options(e, cl.chart, 1280);
+    EXPECT_EQ(e.config().kartenart, c.kind) << c.args.back();
+    EXPECT_EQ(e.config().gradnetzkoerper, c.body) << c.args.back();
+    k = e.config();
+  }
 }
 
 }  // namespace

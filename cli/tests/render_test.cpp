@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -120,6 +121,43 @@ TEST_F(RenderTest, DrawsALocalHorizonOrRefusesItsFile) {
   EXPECT_EQ(refused.code, 1);
   EXPECT_NE(refused.err.find("bad.hor\" was not loaded: the altitude at azimuth 12°"), std::string::npos) << refused.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "chart.png"));
+}
+
+TEST_F(RenderTest, DrawsThePlanetographicGridOfABody) {
+  // Chart 300 of 400 pixels: disc radius ρ = 0.9 · 200 around (190, 190).
+  const double rho = 180.0, area = 3.14159265 * rho * rho;
+  const struct {
+    const char* body;
+    double lit_min, lit_max;  // share of the disc's area drawn white (the lit phase figure)
+  } cases[] = {
+      {"mars", 0.6, 1.05},     // nearly full as seen from the Earth
+      {"Jupiter", 0.0, 0.02},  // the giant planets get no disc
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "grid.png");
+    const tprogram_run r =
+        run(std::string("--render grid.png --size 400 --date 2024-03-15T20:00Z --grid-for ") + c.body + on(data));
+    ASSERT_EQ(r.code, 0) << c.body << "\n" << r.err;
+    const QImage image(QString::fromStdString((dir / "grid.png").string()));
+    ASSERT_EQ(image.size(), QSize(400, 400)) << c.body;
+    int grid = 0, lit = 0, grid_far = 0;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        const QColor p = image.pixelColor(x, y);
+        const double from_centre = std::hypot(x - 190.0, y - 190.0);
+        if (p == QColor(128, 128, 128)) {
+          ++grid;
+          // Beyond the limb only the labels of the lines and the body's data at the top left.
+          if (from_centre > 1.25 * rho && (x > 110 || y > 130)) ++grid_far;
+        }
+        if (p == QColor(255, 255, 255) && from_centre <= rho + 1) ++lit;
+      }
+    }
+    EXPECT_GT(grid, 1500) << c.body << ": the parallels and meridians";
+    EXPECT_EQ(grid_far, 0) << c.body << ": the grid stays on the disc";
+    EXPECT_GE(lit, c.lit_min * area) << c.body;
+    EXPECT_LE(lit, c.lit_max * area) << c.body;
+  }
 }
 
 TEST_F(RenderTest, AHeadlessRunOfAnyYearWritesNoCatalogueFile) {

@@ -12,8 +12,11 @@ namespace sdro {
 void tlocal_horizon_component::initialise(tengine& engine) {
   tsky_chart_component* chart = sky_chart(engine);
   if (!chart) return;
-  chart->hooks().add(tsky_layer::local_horizon, "local horizon",
-                     [](Zeichenflaeche& s, const tsky_scene& scene) { draw_local_horizon(s, scene); });
+  // A profile that gives no ground region is reported (while the user
+  // wants such reports) and the rest of the chart is drawn.
+  chart->hooks().add(tsky_layer::local_horizon, "local horizon", [&engine](Zeichenflaeche& s, const tsky_scene& scene) {
+    if (!draw_local_horizon(s, scene)) engine.report_drawing_error();
+  });
 }
 
 void add_local_horizon_component(tengine& engine) {

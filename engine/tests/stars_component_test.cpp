@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/tests/engine_fixture.h"
 #include "astro/binary_io.h"
 #include "astro/file_io.h"
@@ -243,6 +246,140 @@ TEST_F(StarsComponent, TheZoomChartTakesItsStarsFromTheOnlyZoneCatalogueInstalle
   e->flags().positionenneu = true;
   e->zyklus();
   EXPECT_FALSE(c->zone_catalogue_in_use());
+}
+
+}  // namespace
+}  // namespace sdro
+
+#include "catalog/tests/catalog_files.h"
+#include "catalog/zone_catalogue.h"
+#include "chart/viewport.h"
+#include "engine/chart_point.h"
+#include "engine/components/sky_chart_component.h"
+
+namespace sdro {
+namespace {
+
+TEST(ChartPoint, TheZoneStarOfTheSmallestBoxHoldingOneIsHit) {
+  struct tcase {
+    std::vector<std::pair<int, int>> stars;
+    int x, y, expected;
+  };
+  const tcase cases[] = {
+      {{{100, 100}, {106, 100}}, 100, 100, 0},  // the nearer star holds the smaller boxes
+      {{{100, 100}, {100, 100}}, 100, 100, 1},  // in one box the later star wins
+      {{{100, 100}, {106, 100}}, 104, 100, 1},  // both within 4 pixels: the later
+      {{{100, 100}, {103, 108}}, 101, 101, 0},
+      {{{100, 100}}, 108, 92, 0},               // the box is square and inclusive
+      {{{100, 100}}, 109, 100, -1},
+      {{{-10, -10}}, -5, -5, 0},                // stars off the bitmap keep −10
+      {{}, 100, 100, -1},
+  };
+  for (const tcase& c : cases) {
+    TSAOList list;
+    list.start_map();
+    for (const auto& [x, y] : c.stars) {
+      tsaoobjekt& s = list.store();
+      s.x = x;
+      s.y = y;
+    }
+    EXPECT_EQ(zone_star_at(list, c.x, c.y), c.expected) << c.x << "," << c.y;
+  }
+}
+
+class ChartPopup : public StarsComponent {
+ protected:
+  std::unique_ptr<tengine> zoom_chart_with_zone_stars() {
+    write_catalogue();
+    const std::string stars = test::zone_record(97.5f, 25.0f, 40, "4711") + test::zone_record(98.5f, 25.5f, 55, " 4712 ");
+    write_file_atomically(data / "0001+0+1.ppm", stars);
+    write_file_atomically(data / "0607+2+3.ppm", stars);
+    auto e = make();
+    add_stars_component(*e);
+    add_sky_chart_component(*e);
+    EXPECT_TRUE(e->initialisieren(options()));
+    e->config().kartenart = 204;
+    e->config().zoomkarte = {97.5, 25.0, 5.0};
+    e->flags().positionenneu = true;
+    e->zyklus();
+    return e;
+  }
+};
+
+TEST_F(ChartPopup, PrintMagnitudeAndLabelToggleTheTextsOfTheZoneStarAtThePoint) {
+  auto e = zoom_chart_with_zone_stars();
+  tsky_chart_component* chart = sky_chart(*e);
+  ASSERT_TRUE(chart->zone_catalogue_in_use());
+  const TSAOList& zone = *tsky_chart_component::zone_stars(*e);
+  ASSERT_EQ(zone.count(), 2u);
+  const tsaoobjekt first = zone[0], second = zone[1];
+  ASSERT_GT(first.x, 0);
+  ASSERT_GT(second.x, 0);
+  const twritten_labels& written = chart->written_labels();
+
+  EXPECT_TRUE(write_at(*e, first.x + 3, first.y - 2, twritten_kind::magnitude));
+  EXPECT_TRUE(e->flags().bildneu);
+  ASSERT_EQ(written.magnitudes.size(), 1u);
+  EXPECT_EQ(written.magnitudes[0].magnitude, 400.0f);
+  EXPECT_EQ(written.magnitudes[0].ra, first.ra);
+  EXPECT_EQ(written.magnitudes[0].dec, first.dec);
+  e->zyklus();  // the redraw projects the stars anew; the text stays
+  EXPECT_EQ(written.magnitudes.size(), 1u);
+
+  EXPECT_TRUE(write_at(*e, second.x, second.y, twritten_kind::name));
+  ASSERT_EQ(written.names.size(), 1u);
+  EXPECT_EQ(written.names[0].text, "4712");
+  EXPECT_EQ(written.names[0].ra, second.ra);
+  EXPECT_TRUE(written.magnitudes.size() == 1u) << "a name leaves the magnitudes alone";
+
+  // The same command on the same star takes its text off again.
+  EXPECT_TRUE(write_at(*e, first.x, first.y, twritten_kind::magnitude));
+  EXPECT_TRUE(written.magnitudes.empty());
+  EXPECT_EQ(written.names.size(), 1u);
+
+  // Nothing within 8 pixels: a beep and nothing written.
+  const int beeps = messages.beeps();
+  e->flags().bildneu = false;
+  EXPECT_FALSE(write_at(*e, first.x + 9, first.y, twritten_kind::magnitude));
+  EXPECT_EQ(messages.beeps(), beeps + 1);
+  EXPECT_TRUE(written.magnitudes.empty());
+  EXPECT_FALSE(e->flags().bildneu);
+
+  // Without zone stars (the horizon chart) there is nothing to write.
+  e->config().kartenart = 200;
+  e->flags().bildneu = true;
+  e->zyklus();
+  EXPECT_FALSE(write_at(*e, first.x, first.y, twritten_kind::name));
+  EXPECT_EQ(written.names.size(), 1u);
+}
+
+TEST_F(ChartPopup, TelradCirclesGoToTheSkyUnderThePoint) {
+  auto e = zoom_chart_with_zone_stars();
+  tsky_chart_component* chart = sky_chart(*e);
+  const tviewport vp = make_viewport(e->config().kartengroesse, e->max_chart_size(), 1, 0);
+  ASSERT_TRUE(set_telrad_marker_at(*e, vp.c, vp.c));
+  ASSERT_TRUE(chart->marker());
+  EXPECT_NEAR(chart->marker()->ra, 97.5, 0.05);
+  EXPECT_NEAR(chart->marker()->dec, 25.0, 0.05);
+  // The zone star's own pixel gives back its place.
+  const tsaoobjekt star = (*tsky_chart_component::zone_stars(*e))[1];
+  ASSERT_TRUE(set_telrad_marker_at(*e, star.x, star.y));
+  const double pixel = 5.0 / vp.R;  // degrees per pixel on this chart
+  EXPECT_NEAR(chart->marker()->ra * std::cos(25.5 * std::numbers::pi / 180.0),
+              star.ra * std::cos(25.5 * std::numbers::pi / 180.0), 1.5 * pixel);
+  EXPECT_NEAR(chart->marker()->dec, star.dec, 1.5 * pixel);
+
+  // The corner of the horizon chart shows no sky: a beep, the marker stays.
+  e->config().kartenart = 200;
+  e->flags().bildneu = true;
+  e->zyklus();
+  const int beeps = messages.beeps();
+  const ttelrad_marker before = *chart->marker();
+  e->flags().bildneu = false;
+  EXPECT_FALSE(set_telrad_marker_at(*e, 2, 2));
+  EXPECT_EQ(messages.beeps(), beeps + 1);
+  EXPECT_EQ(chart->marker()->ra, before.ra);
+  EXPECT_FALSE(e->flags().bildneu);
 }
 
 }  // namespace

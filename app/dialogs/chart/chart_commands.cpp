@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/chart_view.h"
 #include "app/dialogs/chart/chart_dialogs.h"
@@ -24,6 +25,7 @@
 #include "app/tool_icon.h"
 #include "astro/chart_kind.h"
 #include "cli/render_options.h"
+#include "engine/chart_point.h"
 #include "engine/components/sky_chart_component.h"
 #include "chart/surface/rnd.h"
 #include "chart/view_commands.h"
@@ -122,6 +124,14 @@ class tchart_commands {
     run(c);
     w_.centre_chart_view();
   }
+  /// The dialog "Umgebungskarte festlegen" opened on a centre (degrees of
+  /// date) with the current radius; OK shows the zoom chart it asks for.
+  void zoom_dialog(double ra, double dec) {
+    TRektEingForm dialog(e_.messages(), ra, dec, k().zoomkarte[2], &w_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const tzoom_entry& r = dialog.entry();
+    enter_zoom(zoom_to(k(), r.ra, r.dec, r.radius, screen_geometry().width(), M()));
+  }
 
   /// The window colour behind the chart and the scroll steps follow each drawing.
   void after_drawing() {
@@ -216,13 +226,7 @@ void add_chart_kind_commands(tcommand_table& t, const tshared& c) {
                        [c] { c->enter_zoom(enter_zoom_chart(c->k(), screen_geometry().width(), c->M())); },
                        [c] { return !c->zoom_chart(); }, [c] { return c->zoom_chart(); }});
   t.add(tmenu::karte, {{"&Kartenbereich festlegen...", "&Center Sky Map to..."}, QKeySequence(Qt::SHIFT | Qt::Key_Z),
-                       [c] {
-                         const auto& z = c->k().zoomkarte;
-                         TRektEingForm dialog(c->e().messages(), z[0], z[1], z[2], &c->w());
-                         if (dialog.exec() != QDialog::Accepted) return;
-                         const tzoom_entry& r = dialog.entry();
-                         c->enter_zoom(zoom_to(c->k(), r.ra, r.dec, r.radius, screen_geometry().width(), c->M()));
-                       }});
+                       [c] { c->zoom_dialog(c->k().zoomkarte[0], c->k().zoomkarte[1]); }});
   static constexpr Qt::Key kZoomKeys[kZoomMenuCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                                         Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
   for (int i = 0; i < kZoomMenuCount; ++i) {
@@ -512,6 +516,38 @@ void add_chart_keys(TKyr5Main& w, const tshared& c) {
 
 }  // namespace
 
+// The chart's popup menu: every command acts at the point the right mouse
+// button was pressed on.
+void add_popup_commands(TKyr5Main& w, tcommand_table& t, const tshared& c) {
+  const auto at = [&w] { return w.chart_view().popup_point(); };
+  const auto write = [at, c](twritten_kind kind) {
+    const QPoint p = at();
+    if (write_at(c->e(), p.x(), p.y(), kind)) c->redraw();
+  };
+  t.add_popup({{"Helligkeit eintragen", "Print Magnitude"}, {}, [write] { write(twritten_kind::magnitude); }});
+  t.add_popup({{"&Beschriften", "Print Label"}, {}, [write] { write(twritten_kind::name); }});
+  t.add_popup({{"&Umgebungskarte...", "&Zoom to..."}, {},
+               [at, c] {
+                 const QPoint p = at();
+                 const std::optional<tsky_point> sky = sky_point_at(c->e(), p.x(), p.y());
+                 if (!sky) {
+                   c->e().messages().beep(tbeep::warning);
+                   return;
+                 }
+                 c->zoom_dialog(sky->ra, sky->dec);
+               },
+               {}, {}, true});
+  t.add_popup({{"Zoomen", "Zoom"}, {}, [c] { c->zoom_dialog(c->k().zoomkarte[0], c->k().zoomkarte[1]); }});
+  t.add_popup({{"&Telrad®-Kreise", "&Telrad®-Circles"}, {},
+               [at, c] {
+                 const QPoint p = at();
+                 if (set_telrad_marker_at(c->e(), p.x(), p.y())) c->redraw();
+               },
+               {}, {}, true});
+  // "&Objekt hinzufügen" / "Add &Object" (a user label at the point) belongs
+  // here, added by the user labels' commands with the sky of sky_point_at().
+}
+
 void add_chart_commands(TKyr5Main& w) {
   auto c = std::make_shared<tchart_commands>(w);
   tcommand_table& t = w.commands();
@@ -524,6 +560,7 @@ void add_chart_commands(TKyr5Main& w) {
   add_settings_commands(t, c);
   add_chart_keys(w, c);
   add_star_tools(w, t, c);
+  add_popup_commands(w, t, c);
   tengine& e = w.engine();
   e.on_bitmap = [previous = e.on_bitmap, c] {
     if (previous) previous();

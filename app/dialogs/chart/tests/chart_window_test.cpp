@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,12 +23,14 @@
 #include "app/dialogs/catalog/catalog_commands.h"
 #include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/chart/chart_commands.h"
+#include "app/chart_view.h"
 #include "app/dialogs/chart/chart_dialogs.h"
 #include "app/main_window.h"
 #include "app/tests/window_fixture.h"
 #include "astro/chart_kind.h"
 #include "astro/language.h"
 #include "chart/viewport.h"
+#include "engine/chart_point.h"
 #include "engine/components/sky_chart_component.h"
 
 namespace sdro {
@@ -185,6 +188,68 @@ TEST_F(ChartWindow, CaptionsInBothLanguages) {
   EXPECT_EQ(w->commands().action("&Übersicht")->text(), "&Equator Map");
   EXPECT_EQ(w->commands().action("0,5°")->text(), "0,5°");
   w->toggle_language();
+  w->close();
+}
+
+std::vector<std::string> popup_captions(TKyr5Main& w) {
+  std::vector<std::string> texts;
+  for (const QAction* a : w.commands().popup()->actions()) {
+    if (!a->isSeparator()) texts.push_back(a->text().toStdString());
+  }
+  return texts;
+}
+
+/// The right mouse button pressed on chart pixel (x, y).
+void right_click(TKyr5Main& w, int x, int y) {
+  tchart_view& view = w.chart_view();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(x, y), view.mapToGlobal(QPoint(x, y)));
+  QApplication::sendEvent(&view, &event);
+  w.commands().popup()->hide();
+}
+
+QAction* popup_action(TKyr5Main& w, const QString& text) {
+  for (QAction* a : w.commands().popup()->actions()) {
+    if (a->text() == text) return a;
+  }
+  return nullptr;
+}
+
+TEST_F(ChartWindow, ThePopupMenuActsAtThePointClicked) {
+  auto w = window();
+  tengine& e = w->engine();
+  EXPECT_EQ(popup_captions(*w), (std::vector<std::string>{"Helligkeit eintragen", "&Beschriften",
+                                                          "&Umgebungskarte...", "Zoomen", "&Telrad®-Kreise"}));
+  w->toggle_language();
+  EXPECT_EQ(popup_captions(*w), (std::vector<std::string>{"Print Magnitude", "Print Label", "&Zoom to...", "Zoom",
+                                                          "&Telrad®-Circles"}));
+  w->toggle_language();
+
+  // On the horizon chart, a point south-west of the zenith.
+  const int c = chart_centre(e.config().kartengroesse);
+  const int x = c + 120, y = c + 90;
+  right_click(*w, x, y);
+  ASSERT_EQ(w->chart_view().popup_point(), QPoint(x, y));
+  const std::optional<tsky_point> sky = sky_point_at(e, x, y);
+  ASSERT_TRUE(sky);
+  popup_action(*w, "&Telrad®-Kreise")->trigger();
+  tsky_chart_component* chart = sky_chart(e);
+  ASSERT_TRUE(chart->marker());
+  EXPECT_DOUBLE_EQ(chart->marker()->ra, sky->ra);
+  EXPECT_DOUBLE_EQ(chart->marker()->dec, sky->dec);
+
+  // "&Umgebungskarte..." offers the zoom chart on that point, with the radius kept.
+  const double radius = e.config().zoomkarte[2];
+  when_modal<TRektEingForm>([](TRektEingForm& d) { d.accept(); });
+  popup_action(*w, "&Umgebungskarte...")->trigger();
+  ASSERT_EQ(e.config().kartenart, ka_zoom);
+  EXPECT_NEAR(e.config().zoomkarte[0], sky->ra, 15.0 / 3600.0);  // the field shows whole seconds of time
+  EXPECT_NEAR(e.config().zoomkarte[1], sky->dec, 1.0 / 3600.0);
+  EXPECT_DOUBLE_EQ(e.config().zoomkarte[2], radius);
+
+  // Without zone stars there is nothing to write at the point: a beep only.
+  const auto before = chart->written_labels().magnitudes.size();
+  popup_action(*w, "Helligkeit eintragen")->trigger();
+  EXPECT_EQ(chart->written_labels().magnitudes.size(), before);
   w->close();
 }
 
