@@ -15,6 +15,7 @@
 #include "cli/riseset_mode.h"
 #include "cli/ephemeris_mode.h"
 #include "cli/integrate_mode.h"
+#include "cli/moons_mode.h"
 #include "cli/satellite_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
       return run_passes(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::integrate:
       return run_integrate(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::moons:
+      return run_moons(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

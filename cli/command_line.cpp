@@ -226,6 +226,15 @@ std::string read_moon(std::string_view text, std::optional<tlunar_theory_option>
   return {};
 }
 
+std::string read_moons(std::string_view text, std::optional<tmoons_planet>& member) {
+  std::string lower(text);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (lower == "jupiter") member = tmoons_planet::jupiter;
+  else if (lower == "saturn") member = tmoons_planet::saturn;
+  else return bad_value("--moons", text, tr("erwartet jupiter oder saturn", "expected jupiter or saturn"));
+  return {};
+}
+
 std::string read_record(std::string_view text, std::optional<ttrack_recording>& member) {
   const std::size_t comma = text.find(',');
   ttrack_recording r;
@@ -454,6 +463,11 @@ const toption kOptions[] = {
      {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
       "orbit-track file drawn on the chart (with --record: written)"},
      [](std::string_view v, tcommand_line& c) { return read_track(v, c.tracks.track); }},
+    {"--moons", "jupiter|saturn",
+     {"Örter der hellen Monde von Jupiter oder Saturn (CSV) von --from bis --to alle --step Tage [--theory]",
+      "places of the bright satellites of Jupiter or Saturn (CSV) from --from to --to every --step days "
+      "[--theory]"},
+     [](std::string_view v, tcommand_line& c) { return read_moons(v, c.moons); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
 };
 
@@ -564,6 +578,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (!satellite.empty()) return tmode::satellite;
   if (!passes.empty()) return tmode::passes;
   if (!integrate.empty()) return tmode::integrate;
+  if (moons) return tmode::moons;
   return tmode::window;
 }
 

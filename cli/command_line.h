@@ -53,6 +53,9 @@ struct tsince_epoch {
   double start = 0.0, stop = 0.0, step = 1.0;
 };
 
+/// --moons: whose satellites.
+enum class tmoons_planet { jupiter, saturn };
+
 /// --theory and --moon of --ephemeris.
 enum class tplanet_theory_option { own, vsop87d, vsop87c };
 enum class tlunar_theory_option { brown, elp };
@@ -62,7 +65,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, moons, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -91,6 +94,7 @@ struct tcommand_line {
   std::string integrate;               ///< --integrate NAME: an asteroid or comet (looked up by the mode)
   std::optional<tperturber_option> perturbers;  ///< --perturbers all|none|LIST
   std::optional<int> accuracy;         ///< --accuracy 0|1|2
+  std::optional<tmoons_planet> moons;  ///< --moons jupiter|saturn
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };
