@@ -24,6 +24,8 @@ constexpr double kLightDaysPerAu = kLightTimeAuDays;
 constexpr double kMeanDistance[4] = {5.90569, 9.39657, 14.98832, 26.36273};
 /// Divisors of the differential light time across the system.
 constexpr double kPerspectiveDivisor[4] = {17295.0, 21819.0, 27558.0, 36548.0};
+/// Latitude of the Great Red Spot (south), degrees.
+constexpr double kRedSpotLatitude = 25.0;
 /// Light travels one Jupiter radius in 1/2095 of an AU's time.
 constexpr double kJupiterRadiiPerAu = 2095.0;
 
@@ -193,9 +195,12 @@ tjupitermoons galilean_satellites(const ttheoriewahl& selection, double jd_ut, d
   const tbodyposition sun_place = body_apparent(sonne, selection, -1, big_t, sun, true);
   const tphysephem physical = planet_physical(physical_place(jupiter_place, sun_place, big_t));
 
-  // The Red Spot, from System II's central meridian.
+  // The Red Spot, a point at latitude 25° south and the given System II
+  // longitude, from System II's central meridian: a unit vector (the x of
+  // a point on a latitude circle carries the circle's radius cos 25° too).
   const double h = physical.central_meridian[1] - red_spot_longitude;
-  r.red_spot = {(mirror < 0 ? -1.0 : 1.0) * sin_deg(h), -sin_deg(25.0), -cos_deg(25.0) * cos_deg(h)};
+  r.red_spot = {(mirror < 0 ? -1.0 : 1.0) * cos_deg(kRedSpotLatitude) * sin_deg(h), -sin_deg(kRedSpotLatitude),
+                -cos_deg(kRedSpotLatitude) * cos_deg(h)};
 
   // The satellites at the time the light left them; Jupiter at that time too.
   const double light_time = kLightDaysPerAu * jupiter_place.distance;

@@ -44,8 +44,9 @@ inline constexpr int kJupiterResultSize = 33;
 struct tjupitermoons {
   tsatellitestatus status = tsatellitestatus::ok;
   std::array<tsatelliteoffset, 4> moons{};  ///< I Io, II Europa, III Ganymede, IV Callisto
-  /// The Red Spot: (m·sin(CM − λR), −sin 25°, −cos 25°·cos(CM − λR)); it
-  /// faces the Earth when z < 0.
+  /// The Red Spot as a unit vector: (m·cos 25°·sin(CM − λR), −sin 25°,
+  /// −cos 25°·cos(CM − λR)), CM the central meridian of System II; it faces
+  /// the Earth when z < 0.
   tvektor red_spot;
   std::array<double, kJupiterResultSize> slots{};
 };

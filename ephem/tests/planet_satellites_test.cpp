@@ -209,5 +209,72 @@ TEST(GalileanSatellites, EclipsesAndOccultationsWithinAFewMinutesOfPyEphem) {
   }
 }
 
+TEST(GalileanSatellites, ResultSlotsAndMirror) {
+  const double jd = 2459031.5, dt = 69.4;  // 2020-07-01
+  const tjupitermoons r = galilean_satellites(kOwn, jd, dt, 1, 49.0);
+  const tjupitermoons mirrored = galilean_satellites(kOwn, jd, dt, -1, 49.0);
+  for (int i : {4, 9, 14, 19}) EXPECT_EQ(r.slots[i], 0.0) << i;
+  EXPECT_EQ(r.slots[24], 1.0);
+  EXPECT_EQ(r.slots[29], 1.0);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(r.slots[j], r.moons[j].x);
+    EXPECT_EQ(r.slots[5 + j], r.moons[j].x_sun);
+    EXPECT_EQ(r.slots[10 + j], r.moons[j].y);
+    EXPECT_EQ(r.slots[25 + j], r.moons[j].z_sun);
+  }
+  // The mirror turns only the Red Spot's x.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(mirrored.slots[i], r.slots[i]) << i;
+  EXPECT_EQ(mirrored.slots[30], -r.slots[30]);
+  EXPECT_EQ(mirrored.slots[31], r.slots[31]);
+  EXPECT_EQ(mirrored.slots[32], r.slots[32]);
+  EXPECT_NEAR(std::hypot(r.red_spot.x, r.red_spot.y, r.red_spot.z), 1.0, 1e-12);
+  EXPECT_EQ(galilean_satellites(kOwn, std::nan(""), dt).status, tsatellitestatus::invalid_instant);
+}
+
+TEST(GalileanSatellites, FlagsFollowTheGeometry) {
+  // Through 2020-07 every 20 minutes: an eclipsed satellite is behind the
+  // planet as the Sun sees it; an occulted one behind the disk as the Earth
+  // sees it; a transit and an occultation never at once.
+  const double ratio = axis_ratio(jupiter);
+  int shadows = 0, occultations = 0, transits = 0;
+  for (double jd = 2459031.5; jd < 2459061.5; jd += 1.0 / 72.0) {
+    for (const tsatelliteoffset& m : galilean_satellites(kOwn, jd, 69.4).moons) {
+      EXPECT_EQ(m.in_shadow, m.z_sun > 0 && inside_planet_outline(m.x_sun, m.y_sun, ratio));
+      EXPECT_EQ(m.behind_planet, m.z > 0 && inside_planet_outline(m.x, m.y, ratio));
+      EXPECT_FALSE(m.behind_planet && m.in_transit);
+      shadows += m.in_shadow;
+      occultations += m.behind_planet;
+      transits += m.in_transit;
+    }
+  }
+  // Io alone spends about 2.2 of every 42.5 hours in the shadow.
+  EXPECT_GT(shadows, 100);
+  EXPECT_GT(occultations, 50);
+  EXPECT_GT(transits, 100);
+}
+
+TEST(SaturnSatellites, RecordAnglesReducedAndOffsetsNegated) {
+  for (double jd : {2433282.5, 2451545.0, 2469807.5}) {
+    const tsaturnmoons s = saturn_satellites(kOwn, jd, 60.0);
+    ASSERT_EQ(s.status, tsatellitestatus::ok);
+    const auto rec = saturn_satellite_view(s);
+    for (int i : {0, 6, 12, 18, 24, 30}) EXPECT_EQ(rec[i], 0.0) << i;
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_GE(rec[k], 0.0);
+      EXPECT_LT(rec[k], 2 * kPi);
+      EXPECT_GE(rec[18 + k], 0.0);
+      EXPECT_LT(rec[18 + k], 2 * kPi);
+      EXPECT_NEAR(std::cos(rec[k]), cos_deg(s.theta[k - 1]), 1e-9);
+      EXPECT_EQ(rec[6 + k], -s.big_x[k - 1]);
+      EXPECT_EQ(rec[12 + k], s.big_y[k - 1]);
+      EXPECT_EQ(rec[24 + k], -s.big_x_sun[k - 1]);
+      // On the Earth's side (cos θ > 0) the satellite is nearer than Saturn.
+      EXPECT_EQ(std::cos(rec[k]) > 0, s.moons[k - 1].z < 0) << k;
+    }
+    EXPECT_EQ(rec[36], s.ring_latitude);
+    EXPECT_LT(std::abs(s.ring_latitude), 28.0);
+  }
+}
+
 }  // namespace
 }  // namespace sdro
