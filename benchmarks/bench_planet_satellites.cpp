@@ -19,23 +19,23 @@ ttheoriewahl selection(std::uint8_t theory) {
   return accepted_theory(request, identify_theory_libraries());
 }
 
-void galilean(benchmark::State& state, std::uint8_t theory) {
+/// One instant per iteration, 14.4 minutes apart; `compute` returns one
+/// number of the result so the computation is kept.
+template <typename Compute>
+void satellites(benchmark::State& state, std::uint8_t theory, Compute compute) {
   const ttheoriewahl sel = selection(theory);
   double jd = 2459031.5;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(galilean_satellites(sel, jd, 69.4).moons[3].x);
+    benchmark::DoNotOptimize(compute(sel, jd));
     jd += 0.01;
   }
 }
 
-void saturnian(benchmark::State& state, std::uint8_t theory) {
-  const ttheoriewahl sel = selection(theory);
-  double jd = 2459031.5;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(saturn_satellites(sel, jd, 69.4).moons[4].x);
-    jd += 0.01;
-  }
-}
+double galilean_x(const ttheoriewahl& sel, double jd) { return galilean_satellites(sel, jd, 69.4).moons[3].x; }
+double saturnian_x(const ttheoriewahl& sel, double jd) { return saturn_satellites(sel, jd, 69.4).moons[4].x; }
+
+void galilean(benchmark::State& state, std::uint8_t theory) { satellites(state, theory, galilean_x); }
+void saturnian(benchmark::State& state, std::uint8_t theory) { satellites(state, theory, saturnian_x); }
 
 BENCHMARK_CAPTURE(galilean, own_series, theorie_eigen);
 BENCHMARK_CAPTURE(galilean, vsop87d, theorie_vsop87d);

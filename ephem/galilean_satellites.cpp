@@ -7,9 +7,6 @@
 #include <span>
 
 #include "astro/angles.h"
-#include "ephem/body_positions.h"
-#include "ephem/physical_inputs.h"
-#include "ephem/sun_moon.h"
 #include "ephem/tables/galilean_series.h"
 
 namespace sdro {
@@ -176,24 +173,18 @@ void fill_slots(tjupitermoons& r) {
 
 }  // namespace
 
-bool inside_planet_outline(double x, double y, double ratio) {
-  const double yy = y / ratio;
-  return x * x + yy * yy < 1.0;
-}
-
 tjupitermoons galilean_satellites(const ttheoriewahl& selection, double jd_ut, double delta_t_seconds,
                                   int mirror, double red_spot_longitude) {
   tjupitermoons r;
-  if (!std::isfinite(jd_ut) || !std::isfinite(delta_t_seconds)) {
+  const auto instant = planet_instant(jupiter, selection, jd_ut, delta_t_seconds);
+  if (!instant) {
     r.status = tsatellitestatus::invalid_instant;
     return r;
   }
-  const double jde = jd_ut + delta_t_seconds / kSecondsPerDay;
-  const double big_t = (jde - kJ2000) / kDaysPerCentury;
-  const tplanetposition sun = sun_geocentric(selection, -1, big_t);
-  const tbodyposition jupiter_place = body_apparent(jupiter, selection, -1, big_t, sun, true);
-  const tbodyposition sun_place = body_apparent(sonne, selection, -1, big_t, sun, true);
-  const tphysephem physical = planet_physical(physical_place(jupiter_place, sun_place, big_t));
+  const double jde = instant->jde, big_t = instant->big_t;
+  const tplanetposition& sun = instant->sun;
+  const tbodyposition& jupiter_place = instant->place;
+  const tphysephem& physical = instant->physical;
 
   // The Red Spot, a point at latitude 25° south and the given System II
   // longitude, from System II's central meridian: a unit vector (the x of
@@ -220,15 +211,7 @@ tjupitermoons galilean_satellites(const ttheoriewahl& selection, double jd_ut, d
       (pass == 0 ? m.z : m.z_sun) = z[j];
     }
   }
-  const double ratio = axis_ratio(jupiter);
-  for (tsatelliteoffset& m : r.moons) {
-    const bool on_disk = inside_planet_outline(m.x, m.y, ratio);
-    const bool on_disk_from_sun = inside_planet_outline(m.x_sun, m.y_sun, ratio);
-    m.behind_planet = on_disk && m.z > 0.0;
-    m.in_transit = on_disk && m.z < 0.0;
-    m.in_shadow = on_disk_from_sun && m.z_sun > 0.0;
-    m.shadow_on_disk = on_disk_from_sun && m.z_sun < 0.0;
-  }
+  for (tsatelliteoffset& m : r.moons) set_satellite_flags(m, axis_ratio(jupiter));
   fill_slots(r);
   return r;
 }

@@ -16,25 +16,10 @@
 #include <array>
 
 #include "astro/vector.h"
-#include "ephem/planet_theory.h"
+#include "ephem/satellite_views.h"
 #include "ephem/theory_selection.h"
 
 namespace sdro {
-
-enum class tsatellitestatus {
-  ok,
-  invalid_instant,  ///< the Julian Date or ΔT is not a finite number
-};
-
-/// One satellite's offsets from the planet's centre (planet equatorial radii).
-struct tsatelliteoffset {
-  double x = 0.0, y = 0.0, z = 0.0;              ///< seen from the Earth
-  double x_sun = 0.0, y_sun = 0.0, z_sun = 0.0;  ///< seen from the Sun
-  bool in_shadow = false;      ///< behind the planet as the Sun sees it: eclipsed
-  bool behind_planet = false;  ///< behind the planet's disk as the Earth sees it: occulted
-  bool in_transit = false;     ///< in front of the disk as the Earth sees it
-  bool shadow_on_disk = false; ///< its shadow falls on the planet (in front of the disk as the Sun sees it)
-};
 
 /// Slots of the Jupiter result the satellite view reads: X, Y, Z of the four
 /// satellites and of the auxiliary pole point (0, 0, 1), Earth set then Sun
@@ -57,9 +42,5 @@ struct tjupitermoons {
 /// red_spot_longitude the Spot's System II longitude in degrees.
 tjupitermoons galilean_satellites(const ttheoriewahl& selection, double jd_ut, double delta_t_seconds,
                                   int mirror = 1, double red_spot_longitude = 0.0);
-
-/// Whether the point (x, y) (equatorial radii) lies inside the outline of
-/// a planet whose polar radius is `ratio` times the equatorial one.
-bool inside_planet_outline(double x, double y, double ratio);
 
 }  // namespace sdro

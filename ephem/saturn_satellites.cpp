@@ -7,9 +7,6 @@
 #include "astro/angles.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
-#include "ephem/body_positions.h"
-#include "ephem/physical_inputs.h"
-#include "ephem/sun_moon.h"
 
 namespace sdro {
 
@@ -80,17 +77,15 @@ void offsets(double a, double theta, const tplaneview& own, const tplaneview& eq
 
 tsaturnmoons saturn_satellites(const ttheoriewahl& selection, double jd_ut, double delta_t_seconds) {
   tsaturnmoons r;
-  if (!std::isfinite(jd_ut) || !std::isfinite(delta_t_seconds)) {
+  const auto instant = planet_instant(saturn, selection, jd_ut, delta_t_seconds);
+  if (!instant) {
     r.status = tsatellitestatus::invalid_instant;
     return r;
   }
-  const double jde = jd_ut + delta_t_seconds / kSecondsPerDay;
-  const double big_t = (jde - kJ2000) / kDaysPerCentury;
+  const double big_t = instant->big_t;
   const double d = kDaysPerCentury * big_t;
-  const tplanetposition sun = sun_geocentric(selection, -1, big_t);
-  const tbodyposition place = body_apparent(saturn, selection, -1, big_t, sun, true);
-  const tbodyposition sun_place = body_apparent(sonne, selection, -1, big_t, sun, true);
-  r.ring_latitude = planet_physical(physical_place(place, sun_place, big_t)).earth_latitude;
+  const tbodyposition& place = instant->place;
+  r.ring_latitude = instant->physical.earth_latitude;
 
   // The two directions of Saturn: apparent from the Earth (nutated), and
   // from the Sun at the time the light left Saturn.
@@ -126,12 +121,7 @@ tsaturnmoons saturn_satellites(const ttheoriewahl& selection, double jd_ut, doub
     m.x_sun = r.big_x_sun[k];
     m.y_sun = r.big_y_sun[k];
     m.z_sun = -toward_sun;
-    const bool on_disk = inside_planet_outline(m.x, m.y, ratio);
-    const bool on_disk_from_sun = inside_planet_outline(m.x_sun, m.y_sun, ratio);
-    m.behind_planet = on_disk && m.z > 0.0;
-    m.in_transit = on_disk && m.z < 0.0;
-    m.in_shadow = on_disk_from_sun && m.z_sun > 0.0;
-    m.shadow_on_disk = on_disk_from_sun && m.z_sun < 0.0;
+    set_satellite_flags(m, ratio);
   }
   return r;
 }
