@@ -18,6 +18,7 @@
 #include "cli/conjunctions_mode.h"
 #include "cli/integrate_mode.h"
 #include "cli/events_mode.h"
+#include "cli/moons_mode.h"
 #include "cli/satellite_mode.h"
 #include "cli/eclipse_mode.h"
 #include "engine/clock.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
       return run_events(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::conjunctions:
       return run_conjunctions(parsed.options, std::cout, std::cerr);
+    case tcommand_line::tmode::moons:
+      return run_moons(parsed.options, std::cout, std::cerr);
     case tcommand_line::tmode::window:
       break;
   }

@@ -256,6 +256,15 @@ std::string read_conjunction_coordinate(std::string_view text, std::optional<boo
   return {};
 }
 
+std::string read_moons(std::string_view text, std::optional<tmoons_planet>& member) {
+  std::string lower(text);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (lower == "jupiter") member = tmoons_planet::jupiter;
+  else if (lower == "saturn") member = tmoons_planet::saturn;
+  else return bad_value("--moons", text, tr("erwartet jupiter oder saturn", "expected jupiter or saturn"));
+  return {};
+}
+
 std::string read_record(std::string_view text, std::optional<ttrack_recording>& member) {
   const std::size_t comma = text.find(',');
   ttrack_recording r;
@@ -448,8 +457,8 @@ const toption kOptions[] = {
       "apparent places (CSV) from --from to --to [--step, --place]; dates as --date"},
      [](std::string_view v, tcommand_line& c) { return text_into(v, c.ephemeris); }},
     {"--step", "DAYS|SECONDS",
-     {"Abstand der Zeilen: Tage bei --ephemeris (Vorgabe 1), Sekunden bei --satellite",
-      "interval of the rows: days for --ephemeris (default 1), seconds for --satellite"},
+     {"Abstand der Zeilen: Tage bei --ephemeris und --moons (Vorgabe 1), Sekunden bei --satellite",
+      "interval of the rows: days for --ephemeris and --moons (default 1), seconds for --satellite"},
      [](std::string_view v, tcommand_line& c) { return read_step(v, c.step); }},
     {"--theory", "own|vsop87d|vsop87c",
      {"Planetentheorie von --ephemeris (Vorgabe: wie beim Start)",
@@ -540,6 +549,11 @@ const toption kOptions[] = {
      {"höchstens so viele Schritte je Suche von --events, 150..100000 (Vorgabe 300)",
       "at most this many steps per search of --events, 150..100000 (default 300)"},
      [](std::string_view v, tcommand_line& c) { return read_count("--repetitions", v, c.repetitions); }},
+    {"--moons", "jupiter|saturn",
+     {"Örter der hellen Monde von Jupiter oder Saturn (CSV) von --from bis --to alle --step Tage [--theory]",
+      "places of the bright satellites of Jupiter or Saturn (CSV) from --from to --to every --step days "
+      "[--theory]"},
+     [](std::string_view v, tcommand_line& c) { return read_moons(v, c.moons); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
     {"--phases", "",
      {"Mondphasen von --from bis --to als CSV", "moon phases from --from to --to as CSV"},
@@ -662,6 +676,7 @@ tcommand_line::tmode tcommand_line::mode() const {
   if (seasons) return tmode::seasons;
   if (!events.empty()) return tmode::events;
   if (!conjunctions.empty()) return tmode::conjunctions;
+  if (moons) return tmode::moons;
   return tmode::window;
 }
 

@@ -54,6 +54,9 @@ struct tsince_epoch {
   double start = 0.0, stop = 0.0, step = 1.0;
 };
 
+/// --moons: whose satellites.
+enum class tmoons_planet { jupiter, saturn };
+
 /// --theory and --moon of --ephemeris.
 enum class tplanet_theory_option { own, vsop87d, vsop87c };
 enum class tlunar_theory_option { brown, elp };
@@ -63,7 +66,7 @@ enum class tlunar_theory_option { brown, elp };
 using tperturber_option = std::array<bool, 9>;
 
 struct tcommand_line {
-  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, events, conjunctions, help };
+  enum class tmode { window, render, riseset, ephemeris, satellite, passes, integrate, eclipses, phases, seasons, events, conjunctions, moons, help };
   tmode mode() const;
 
   std::string render;                  ///< --render OUT.png: headless chart image
@@ -102,6 +105,7 @@ struct tcommand_line {
   std::optional<int> repetitions;      ///< --repetitions N of --events (> 0)
   std::string conjunctions;            ///< --conjunctions BODY1,BODY2 (looked up by the mode)
   std::optional<bool> in_longitude;    ///< --in ra|lon of --conjunctions: true for lon
+  std::optional<tmoons_planet> moons;  ///< --moons jupiter|saturn
   bool help = false;                   ///< --help
   std::vector<std::string> files;      ///< plain arguments (a configuration file to open)
 };

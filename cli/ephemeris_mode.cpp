@@ -27,11 +27,6 @@ constexpr double kMaxRows = 1000000.0;
 /// --to counts as reached within this many days (1 ms; a JD holds 40 µs).
 constexpr double kInstantTolerance = 1e-8;
 
-/// Rows from --from to --to every step days, --to included.
-double row_count(double jd_from, double jd_to, double step) {
-  return std::floor((jd_to - jd_from + kInstantTolerance) / step) + 1.0;
-}
-
 struct tephemerisrequest {
   std::optional<tephemeristarget> target;  ///< none for an object of the catalogues
   double jd_from = 0.0, jd_to = 0.0, step = 1.0;  ///< JD of UT, days
@@ -62,23 +57,8 @@ std::string unknown_target(const std::string& name, const std::string& why) {
 /// catalogues afterwards.
 std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
   r.target = find_ephemeris_target(cl.ephemeris);
-  if (!cl.from || !cl.to) {
-    return std::string(cl.from ? tr("--ephemeris: die Option --to DATE fehlt", "--ephemeris: the option --to DATE is missing")
-                               : tr("--ephemeris: die Option --from DATE fehlt",
-                                    "--ephemeris: the option --from DATE is missing"));
-  }
-  r.jd_from = cl.from->jd_ut();
-  r.jd_to = cl.to->jd_ut();
-  if (r.jd_to < r.jd_from) {
-    return "--to " + echoed(cl.to->text) + std::string(tr(" liegt vor --from ", " lies before --from ")) +
-           echoed(cl.from->text);
-  }
-  r.step = cl.step.value_or(1.0);
-  if (row_count(r.jd_from, r.jd_to, r.step) > kMaxRows) {
-    return "--step " + format_readable(r.step) +
-           std::string(tr(": mehr als 1000000 Zeilen; wählen Sie einen größeren Schritt oder einen kürzeren Zeitraum",
-                          ": more than 1000000 rows; choose a larger step or a shorter interval"));
-  }
+  if (const std::string bad = read_time_range(cl, "--ephemeris", r.jd_from, r.jd_to, r.step); !bad.empty())
+    return bad;
   if (const auto& p = cl.place) r.place = tephemerisplace{p->latitude, p->west_longitude, static_cast<double>(p->height)};
   if (const std::string bad = choose_theories(cl, r.selection); !bad.empty()) return bad;
   if (r.target && r.target->body == pluto) {
@@ -153,6 +133,61 @@ std::optional<tsmall_body> small_body_named(const std::filesystem::path& data_di
 }
 
 }  // namespace
+
+/// The theory selection the options ask for, or a message.
+std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel) {
+  const tlibraryusability usable = identify_theory_libraries();
+  ttheoriewahl request = startup_theory(usable);
+  if (cl.theory) {
+    switch (*cl.theory) {
+      case tplanet_theory_option::own: request.planet_theory = theorie_eigen; break;
+      case tplanet_theory_option::vsop87d: request.planet_theory = theorie_vsop87d; break;
+      case tplanet_theory_option::vsop87c: request.planet_theory = theorie_vsop87c; break;
+    }
+  }
+  if (cl.moon) request.lunar_library = *cl.moon == tlunar_theory_option::elp ? 1 : 0;
+  sel = accepted_theory(request, usable);
+  if (sel.planet_theory != request.planet_theory) {
+    const bool d = request.planet_theory == theorie_vsop87d;
+    return std::string(d ? "--theory vsop87d" : "--theory vsop87c") +
+           std::string(d ? tr(": die Bibliothek VSOP87 D (plantheod) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 D library (plantheod) is not usable in this installation")
+                         : tr(": die Bibliothek VSOP87 C (plantheoc) ist in dieser Installation nicht nutzbar",
+                              ": the VSOP87 C library (plantheoc) is not usable in this installation"));
+  }
+  if (sel.lunar_library != request.lunar_library) {
+    return std::string(tr("--moon elp: die Mondbibliothek (lunatheo) ist in dieser Installation nicht nutzbar",
+                          "--moon elp: the lunar library (lunatheo) is not usable in this installation"));
+  }
+  return {};
+}
+
+/// Rows from --from to --to every step days, --to included.
+double row_count(double jd_from, double jd_to, double step) {
+  return std::floor((jd_to - jd_from + kInstantTolerance) / step) + 1.0;
+}
+
+std::string read_time_range(const tcommand_line& cl, std::string_view mode, double& jd_from, double& jd_to,
+                            double& step) {
+  if (!cl.from || !cl.to) {
+    return std::string(mode) +
+           std::string(cl.from ? tr(": die Option --to DATE fehlt", ": the option --to DATE is missing")
+                               : tr(": die Option --from DATE fehlt", ": the option --from DATE is missing"));
+  }
+  jd_from = cl.from->jd_ut();
+  jd_to = cl.to->jd_ut();
+  if (jd_to < jd_from) {
+    return "--to " + echoed(cl.to->text) + std::string(tr(" liegt vor --from ", " lies before --from ")) +
+           echoed(cl.from->text);
+  }
+  step = cl.step.value_or(1.0);
+  if (row_count(jd_from, jd_to, step) > kMaxRows) {
+    return "--step " + format_readable(step) +
+           std::string(tr(": mehr als 1000000 Zeilen; wählen Sie einen größeren Schritt oder einen kürzeren Zeitraum",
+                          ": more than 1000000 rows; choose a larger step or a shorter interval"));
+  }
+  return {};
+}
 
 int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err) {
   tephemerisrequest r;

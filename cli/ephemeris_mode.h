@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include <string>
+
 #include "astro/bodies.h"
 #include "cli/command_line.h"
 #include "ephem/theory_selection.h"
@@ -35,8 +37,14 @@ std::optional<tephemeristarget> find_ephemeris_target(std::string_view name);
 /// header and the rows, and the result is 0.
 int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err);
 
-/// The theory selection --theory and --moon ask for (the start-up
-/// selection without them), or a message when a library is not usable.
-std::string choose_theories(const tcommand_line& cl, ttheoriewahl& selection);
+// Shared with the other table modes (--moons):
+/// Rows from --from to --to every step days, --to included.
+double row_count(double jd_from, double jd_to, double step);
+/// --from, --to (JD of UT) and --step (days, default 1) of a table mode
+/// named `mode`, or a message for the first that is missing or bad.
+std::string read_time_range(const tcommand_line& cl, std::string_view mode, double& jd_from, double& jd_to,
+                            double& step);
+/// The theory selection --theory and --moon ask for, or a message.
+std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel);
 
 }  // namespace sdro
