@@ -2,10 +2,11 @@
 #include "ephem/view_from_planet.h"
 
 #include "astro/bodies.h"
+#include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
-#include "ephem/ephemeris_row.h"
+#include "ephem/sun_moon.h"
 
 namespace sdro {
 namespace {
@@ -109,6 +110,30 @@ tviewstatus view_from_planet(const tplanetposition& sun, const ttheoriewahl& sel
   }
   records[0].magnitude_centi = kSunMagnitudeCenti;
   return tviewstatus::ok;
+}
+
+tephemerisrow view_from_row(int v, int w, const ttheoriewahl& sel, double jd_ut, double delta_t_seconds) {
+  tephemerisrow row;
+  row.jd_ut = jd_ut;
+  row.jd_tt = jd_ut + delta_t_seconds / kSecondsPerDay;
+  if (!is_view_body(v) || !is_view_body(w)) {
+    row.status = tephemerisstatus::body_unknown;
+    return row;
+  }
+  const double t = centuries_from_j2000(row.jd_tt);
+  tviewrecords rec;
+  const tviewstatus s = view_from_planet(sun_geocentric(sel, kFullPrecision, t), sel, w, t, rec);
+  const tviewrecord& r = rec[static_cast<std::size_t>(v)];
+  if (s != tviewstatus::ok || !r.valid) {
+    row.status = tephemerisstatus::pluto_out_of_range;
+    return row;
+  }
+  row.ra = r.ra;
+  row.dec = r.dec;
+  row.distance_au = length(r.light_time);
+  row.lon = r.lon;
+  row.lat = r.lat;
+  return row;
 }
 
 }  // namespace sdro

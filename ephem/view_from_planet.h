@@ -8,6 +8,7 @@
 #include <array>
 
 #include "astro/vector.h"
+#include "ephem/ephemeris_row.h"
 #include "ephem/approximate_rates.h"
 #include "ephem/planet_theory.h"
 #include "ephem/theory_selection.h"
@@ -86,5 +87,12 @@ tplanetocentric planetocentric_reduction(int w, int v, bool light_time, const tp
 /// vectors and distance. On a status other than ok every record is invalid.
 tviewstatus view_from_planet(const tplanetposition& sun, const ttheoriewahl& selection, int w, double t,
                              tviewrecords& records);
+
+/// The command-line row of body v seen from viewpoint w at jd_ut (Julian
+/// Date of UT) with ΔT in seconds: α, δ, λ, β apparent as in the records,
+/// the distance that of the light-time vector; no place columns. A body or
+/// viewpoint outside 0..9 gives body_unknown, Pluto (as either) outside
+/// −1.1 < T < 1 pluto_out_of_range; such a row carries no numbers.
+tephemerisrow view_from_row(int v, int w, const ttheoriewahl& selection, double jd_ut, double delta_t_seconds);
 
 }  // namespace sdro
