@@ -17,6 +17,7 @@
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
 #include "engine/components/satellites_component.h"
+#include "engine/components/meteor_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
@@ -34,6 +35,7 @@ void add_window_parts(TKyr5Main& window) {
   add_small_bodies_component(window.engine());
   add_tracking_component(window.engine());
   add_satellites_component(window.engine());
+  add_meteor_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_grid_commands(window);

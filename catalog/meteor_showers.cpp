@@ -8,6 +8,7 @@
 
 #include "astro/cp1252.h"
 #include "astro/language.h"
+#include "astro/list_search.h"
 #include "astro/text_format.h"
 
 namespace sdro {
@@ -122,6 +123,18 @@ tmeteorload load_meteor_showers(const std::filesystem::path& file, tmeteorliste&
   list = std::move(read);
   result.ok = true;
   return result;
+}
+
+int find_meteor_shower(const tmeteorliste& list, std::string_view text) {
+  const treal_text number = parse_real(text);
+  if (number.ok) {
+    const double n = number.value;
+    return n >= 1.0 && n <= static_cast<double>(list.size()) && n == std::floor(n) ? static_cast<int>(n) : 0;
+  }
+  std::vector<std::string> entries;
+  for (const tmeteorstrom& s : list) entries.push_back(meteor_list_entry(s));
+  const tlist_search_result r = list_search(entries, text);
+  return r.status == tlist_search_status::found ? static_cast<int>(r.index) + 1 : 0;
 }
 
 std::string meteor_list_entry(const tmeteorstrom& s) {

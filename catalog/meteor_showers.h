@@ -61,6 +61,10 @@ struct tmeteorload {
 /// it was and the message names the file and the line.
 tmeteorload load_meteor_showers(const std::filesystem::path& file, tmeteorliste& list);
 
+/// The shower a user names: its 1-based number in the list, else the best
+/// entry of the list search over the chooser's lines; 0 when none.
+int find_meteor_shower(const tmeteorliste& list, std::string_view name_or_number);
+
 /// The chooser's line of a shower: name, ", (", day, ".", month, ".)".
 std::string meteor_list_entry(const tmeteorstrom& shower);
 

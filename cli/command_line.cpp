@@ -458,6 +458,10 @@ const toption kOptions[] = {
      {"Bahnspurdatei, auf der Karte gezeichnet (mit --record: geschrieben)",
       "orbit-track file drawn on the chart (with --record: written)"},
      [](std::string_view v, tcommand_line& c) { return read_track(v, c.tracks.track); }},
+    {"--meteor", "NAME|NUMBER",
+     {"den Radianten dieses Meteorstroms (Name oder Nummer in meteore.csv) auf der Karte von --render zeichnen",
+      "draw the radiant of this meteor shower (name or number in meteore.csv) on the chart of --render"},
+     [](std::string_view v, tcommand_line& c) { return text_into(v, c.meteor); }},
     {"--help", "", {"dieser Text", "this text"}, [](std::string_view, tcommand_line& c) { return switch_on(c.help); }},
 };
 
