@@ -24,6 +24,7 @@
 #include "engine/components/local_horizon_component.h"
 #include "engine/components/planet_grid_component.h"
 #include "engine/components/satellites_component.h"
+#include "engine/components/meteor_component.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
@@ -43,6 +44,7 @@ void add_window_parts(TKyr5Main& window) {
   add_satellites_component(window.engine());
   add_earth_map_component(window.engine());
   add_eclipse_map_component(window.engine());
+  add_meteor_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_earth_map_commands(window);

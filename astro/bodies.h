@@ -90,5 +90,8 @@ inline constexpr int kSaturnSatelliteCount = 5;
 
 /// Finds a body by its German or English name, ignoring case; −1 if none.
 int find_body_by_name(std::string_view name);
+/// Finds a viewpoint (0 Sun, 1 Mercury … 3 Earth … 9 Pluto) by its German or
+/// English name, ignoring case; −1 if none.
+int find_viewpoint_by_name(std::string_view name);
 
 }  // namespace sdro

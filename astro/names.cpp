@@ -22,6 +22,15 @@ std::string lower_ascii(std::string_view s) {
   return r;
 }
 
+/// Index of the entry whose German or English text is `name` (any case); −1 if none.
+int find_in(std::span<const tbitext> table, std::string_view name) {
+  const std::string wanted = lower_ascii(name);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (lower_ascii(table[i].de) == wanted || lower_ascii(table[i].en) == wanted) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 constexpr tsaturn_satellite kSaturnSatellites[] = {
     {"Tethys", 10.3}, {"Dione", 10.2}, {"Rhea", 9.8}, {"Titan", 8.4}, {"Japetus", 11.2},
 };
@@ -36,13 +45,10 @@ const tsaturn_satellite& saturn_satellite(int index) {
 }
 
 int find_body_by_name(std::string_view name) {
-  const std::string wanted = lower_ascii(name);
-  for (int i = 0; i < kBodyCount; ++i) {
-    const auto& e = names_tables::kBodies[i];
-    if (lower_ascii(e.de) == wanted || lower_ascii(e.en) == wanted) return i;
-  }
-  return -1;
+  return find_in(std::span(names_tables::kBodies).first(kBodyCount), name);
 }
+
+int find_viewpoint_by_name(std::string_view name) { return find_in(names_tables::kViewpoints, name); }
 
 std::string_view weekday_name(int index) { return pick(names_tables::kWeekdays, index); }
 std::string_view season_name(int index) { return pick(names_tables::kSeasons, index); }

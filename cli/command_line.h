@@ -83,6 +83,8 @@ struct tcommand_line {
   std::optional<tcommand_date> to;     ///< --to: last day or instant
   std::optional<double> zone;          ///< --zone HOURS of the --riseset table (−12..14)
   std::string ephemeris;               ///< --ephemeris BODY (looked up by the mode)
+  std::string meteor;                  ///< --meteor NAME|NUMBER of --render: the shower whose radiant is drawn
+  std::string from_body;               ///< --from-body VIEWPOINT of --ephemeris: the Sun or a planet
   std::optional<double> step;          ///< --step DAYS of --ephemeris, SECONDS of --satellite (> 0)
   std::string satellite;               ///< --satellite NAME|NUMBER
   std::string passes;                  ///< --passes NAME|NUMBER|all

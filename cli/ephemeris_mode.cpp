@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "cli/catalogue_ephemeris.h"
 #include "cli/small_body_ephemeris.h"
@@ -18,6 +19,7 @@
 #include "ephem/ephemeris_row.h"
 #include "ephem/theory_libraries.h"
 #include "ephem/theory_selection.h"
+#include "ephem/view_from_planet.h"
 
 namespace sdro {
 namespace {
@@ -29,6 +31,9 @@ constexpr double kInstantTolerance = 1e-8;
 
 struct tephemerisrequest {
   std::optional<tephemeristarget> target;  ///< none for an object of the catalogues
+  /// With --from-body: the viewpoint and the body, both by the viewpoint
+  /// table (0 the Sun, 1 Mercury … 3 the Earth … 9 Pluto).
+  std::optional<std::pair<int, int>> view;
   double jd_from = 0.0, jd_to = 0.0, step = 1.0;  ///< JD of UT, days
   std::optional<tephemerisplace> place;
   ttheoriewahl selection;
@@ -52,6 +57,49 @@ std::string unknown_target(const std::string& name, const std::string& why) {
          (why.empty() ? std::string() : "; " + why);
 }
 
+/// The body and the viewpoint of --from-body; a message when either is
+/// unknown, the two are the same, or a place is given.
+std::string read_view(const tcommand_line& cl, tephemerisrequest& r) {
+  const int w = find_viewpoint_by_name(cl.from_body);
+  if (w < 0) {
+    return "--from-body " + echoed(cl.from_body) +
+           std::string(tr(": erwartet Sonne, Merkur, Venus, Erde, Mars, Jupiter, Saturn, Uranus, Neptun oder Pluto "
+                          "(deutsche oder englische Namen)",
+                          ": expected Sun, Mercury, Venus, Earth, Mars, Jupiter, Saturn, Uranus, Neptune or Pluto "
+                          "(English or German names)"));
+  }
+  const int v = find_viewpoint_by_name(cl.ephemeris);
+  if (v < 0) {
+    return "--ephemeris " + echoed(cl.ephemeris) +
+           std::string(tr(" mit --from-body: nur die Sonne und die Planeten (Merkur bis Pluto, auch die Erde)",
+                          " with --from-body: the Sun and the planets only (Mercury to Pluto, the Earth included)"));
+  }
+  if (v == w) {
+    return "--ephemeris " + echoed(cl.ephemeris) + " --from-body " + echoed(cl.from_body) +
+           std::string(tr(": ein Körper wird nicht von sich selbst aus gesehen",
+                          ": a body is not seen from itself"));
+  }
+  if (cl.place) {
+    return std::string(tr("--place gilt nicht mit --from-body: es gibt keinen Ort auf dem anderen Körper",
+                          "--place does not apply with --from-body: there is no place on the other body"));
+  }
+  r.view = std::pair{v, w};
+  return {};
+}
+
+/// Pluto, as body or viewpoint, only where its series holds.
+std::string pluto_range(const tephemerisrequest& r) {
+  for (double jd : {r.jd_from, r.jd_to}) {
+    const tephemerisstatus s =
+        r.view ? view_from_row(r.view->first, r.view->second, r.selection, jd, delta_t(jd)).status
+               : ephemeris_row(pluto, r.selection, jd, delta_t(jd), std::nullopt).status;
+    if (s != tephemerisstatus::ok)
+      return std::string(tr("--ephemeris Pluto: Pluto wird nur für die Jahre 1890 bis 2100 berechnet",
+                            "--ephemeris Pluto: Pluto is computed only for the years 1890 to 2100"));
+  }
+  return {};
+}
+
 /// Checks every option and fills the request; returns a message for the
 /// first bad one. A name that is none of the ten bodies is looked up in the
 /// catalogues afterwards.
@@ -61,27 +109,38 @@ std::string read_request(const tcommand_line& cl, tephemerisrequest& r) {
     return bad;
   if (const auto& p = cl.place) r.place = tephemerisplace{p->latitude, p->west_longitude, static_cast<double>(p->height)};
   if (const std::string bad = choose_theories(cl, r.selection); !bad.empty()) return bad;
-  if (r.target && r.target->body == pluto) {
-    for (double jd : {r.jd_from, r.jd_to}) {
-      if (ephemeris_row(pluto, r.selection, jd, delta_t(jd), std::nullopt).status !=
-          tephemerisstatus::ok)
-        return std::string(tr("--ephemeris Pluto: Pluto wird nur für die Jahre 1890 bis 2100 berechnet",
-                              "--ephemeris Pluto: Pluto is computed only for the years 1890 to 2100"));
-    }
+  if (!cl.from_body.empty()) {
+    r.target.reset();
+    if (const std::string bad = read_view(cl, r); !bad.empty()) return bad;
+    if (r.view->first == pn_pluto || r.view->second == pn_pluto) return pluto_range(r);
+    return {};
   }
+  if (r.target && r.target->body == pluto) return pluto_range(r);
   return {};
+}
+
+/// The header and one line per instant, line(jd) giving the line's text.
+template <class Line>
+int write_rows(const tephemerisrequest& r, const std::string& header, std::ostream& out, Line line) {
+  out << header << '\n';
+  const auto rows = static_cast<long long>(row_count(r.jd_from, r.jd_to, r.step));
+  for (long long k = 0; k < rows; ++k) out << line(r.jd_from + static_cast<double>(k) * r.step) << '\n';
+  out.flush();
+  return out ? 0 : 1;
 }
 
 /// The rows of an asteroid or comet.
 int small_body_rows(const tsmall_body& body, const tephemerisrequest& r, std::ostream& out) {
-  out << small_body_csv_header(r.place.has_value()) << '\n';
-  const auto rows = static_cast<long long>(row_count(r.jd_from, r.jd_to, r.step));
-  for (long long k = 0; k < rows; ++k) {
-    const double jd = r.jd_from + static_cast<double>(k) * r.step;
-    out << small_body_csv_line(small_body_row(body, r.selection, jd, delta_t(jd), r.place)) << '\n';
-  }
-  out.flush();
-  return out ? 0 : 1;
+  return write_rows(r, small_body_csv_header(r.place.has_value()), out, [&](double jd) {
+    return small_body_csv_line(small_body_row(body, r.selection, jd, delta_t(jd), r.place));
+  });
+}
+
+/// The rows of a body seen from another (--from-body): no place columns.
+int view_rows(const tephemerisrequest& r, std::ostream& out) {
+  return write_rows(r, ephemeris_csv_header(false), out, [&](double jd) {
+    return ephemeris_csv_line(view_from_row(r.view->first, r.view->second, r.selection, jd, delta_t(jd)));
+  });
 }
 
 }  // namespace
@@ -134,34 +193,6 @@ std::optional<tsmall_body> small_body_named(const std::filesystem::path& data_di
 
 }  // namespace
 
-/// The theory selection the options ask for, or a message.
-std::string choose_theories(const tcommand_line& cl, ttheoriewahl& sel) {
-  const tlibraryusability usable = identify_theory_libraries();
-  ttheoriewahl request = startup_theory(usable);
-  if (cl.theory) {
-    switch (*cl.theory) {
-      case tplanet_theory_option::own: request.planet_theory = theorie_eigen; break;
-      case tplanet_theory_option::vsop87d: request.planet_theory = theorie_vsop87d; break;
-      case tplanet_theory_option::vsop87c: request.planet_theory = theorie_vsop87c; break;
-    }
-  }
-  if (cl.moon) request.lunar_library = *cl.moon == tlunar_theory_option::elp ? 1 : 0;
-  sel = accepted_theory(request, usable);
-  if (sel.planet_theory != request.planet_theory) {
-    const bool d = request.planet_theory == theorie_vsop87d;
-    return std::string(d ? "--theory vsop87d" : "--theory vsop87c") +
-           std::string(d ? tr(": die Bibliothek VSOP87 D (plantheod) ist in dieser Installation nicht nutzbar",
-                              ": the VSOP87 D library (plantheod) is not usable in this installation")
-                         : tr(": die Bibliothek VSOP87 C (plantheoc) ist in dieser Installation nicht nutzbar",
-                              ": the VSOP87 C library (plantheoc) is not usable in this installation"));
-  }
-  if (sel.lunar_library != request.lunar_library) {
-    return std::string(tr("--moon elp: die Mondbibliothek (lunatheo) ist in dieser Installation nicht nutzbar",
-                          "--moon elp: the lunar library (lunatheo) is not usable in this installation"));
-  }
-  return {};
-}
-
 /// Rows from --from to --to every step days, --to included.
 double row_count(double jd_from, double jd_to, double step) {
   return std::floor((jd_to - jd_from + kInstantTolerance) / step) + 1.0;
@@ -195,6 +226,7 @@ int run_ephemeris(const tcommand_line& cl, std::ostream& out, std::ostream& err)
     err << "sdro: " << bad << '\n';
     return 2;
   }
+  if (r.view) return view_rows(r, out);
   // Not one of the ten bodies: the catalogues are loaded (only now, so the
   // bodies' tables need no data directory and start at once), and the
   // element files. With --elements the small bodies are looked up first.

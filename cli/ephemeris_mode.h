@@ -28,7 +28,9 @@ struct tephemeristarget {
 std::optional<tephemeristarget> find_ephemeris_target(std::string_view name);
 
 /// Runs --ephemeris BODY --from DATE --to DATE [--step DAYS] [--place
-/// LAT,LON[,HEIGHT]] [--theory own|vsop87d|vsop87c] [--moon brown|elp].
+/// LAT,LON[,HEIGHT]] [--theory own|vsop87d|vsop87c] [--moon brown|elp]
+/// [--from-body VIEWPOINT]. With --from-body, BODY and VIEWPOINT are the Sun
+/// or a planet (the Earth included) and no --place is taken.
 /// BODY is one of the ten bodies, else a star, zone star or deep-sky object
 /// of the catalogues (the engine is started for them, with --datadir and
 /// --ini). Every option and the name are checked before anything is printed:

@@ -19,6 +19,7 @@
 #include "engine/components/eclipse_map_component.h"
 #include "engine/components/grids_component.h"
 #include "engine/components/local_horizon_component.h"
+#include "engine/components/meteor_component.h"
 #include "engine/components/planet_grid_component.h"
 #include "engine/components/small_bodies_component.h"
 #include "cli/option_text.h"
@@ -65,6 +66,7 @@ int run_render(const tcommand_line& cl) {
   add_satellites_component(engine);
   add_earth_map_component(engine);
   add_eclipse_map_component(engine);
+  add_meteor_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
   // Element files of the run, and the small bodies to show.
@@ -92,6 +94,17 @@ int run_render(const tcommand_line& cl) {
   if (!tracks.record && !apply_track_options(engine, tracks)) return track_failed();
   if (const std::string refused = apply_horizon_option(engine, cl.chart); !refused.empty()) return fail(refused);
   apply_chart_options(engine, cl.chart, engine.screen_width());
+  if (!cl.meteor.empty()) {
+    const int n = find_meteor_shower(meteor_showers(engine)->showers(), cl.meteor);
+    if (n == 0) {
+      std::cerr << "sdro: --meteor " << echoed(cl.meteor)
+                << tr(": kein Meteorstrom der Liste (Name oder Nummer in meteore.csv)",
+                      ": no meteor shower of the list (a name or number in meteore.csv)")
+                << '\n';
+      return kExitBadUsage;
+    }
+    engine.config().nmeteor = n;
+  }
   apply_command_values(engine, cl);
   if (tracks.record && !apply_track_options(engine, tracks)) return track_failed();
   engine.zyklus();

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "astro/language.h"
 #include "ephem/ephemeris_row.h"
 #include "ephem/theory_libraries.h"
+#include "ephem/view_from_planet.h"
 #include "testing/fresh_folder.h"
 #include "testing/program_run.h"
 #include "testing/text_split.h"
@@ -193,6 +198,49 @@ TEST(EphemerisMode, ElementFilesOfTheRun) {
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("--elements"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace sdro
+
+namespace sdro {
+namespace {
+
+TEST(EphemerisMode, SeenFromAnotherPlanet) {
+  const LanguageScope english_messages(english);
+  // The rows are those of the view from the other planet, German names
+  // too, with the columns of --ephemeris (no place, no kilometres).
+  tcommand_line cl = testing::parsed(
+      {"--ephemeris", "erde", "--from-body", "Mars", "--from", "2026-12-13", "--to", "2026-12-15", "--theory", "own"});
+  std::ostringstream out, err;
+  ASSERT_EQ(run_ephemeris(cl, out, err), 0) << err.str();
+  const auto lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], ephemeris_csv_header(false));
+  for (int k = 0; k < 3; ++k) {
+    const double jd = 2461387.5 + k;
+    EXPECT_EQ(lines[1 + k], ephemeris_csv_line(view_from_row(pn_erde, pn_mars, ttheoriewahl{}, jd, delta_t(jd))));
+    EXPECT_TRUE(fields_of(lines[1 + k])[7].empty());
+  }
+  // Refused, with a message and nothing printed: the Moon, a body seen from
+  // itself, an unknown viewpoint, a place, Pluto outside its years.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--ephemeris", "Moon", "--from-body", "Mars"}, "the Sun and the planets only"},
+      {{"--ephemeris", "Mars", "--from-body", "mars"}, "not seen from itself"},
+      {{"--ephemeris", "Mars", "--from-body", "Vulcan"}, "--from-body Vulcan: expected Sun"},
+      {{"--ephemeris", "Mars", "--from-body", "Earth", "--place", "50,10"}, "--place does not apply"},
+      {{"--ephemeris", "Sun", "--from-body", "Pluto", "--to", "2150-01-01"}, "Pluto is computed only"},
+  };
+  for (const auto& [args, why] : bad) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--from", "2026-12-13"});
+    if (std::find(all.begin(), all.end(), "--to") == all.end()) all.insert(all.end(), {"--to", "2026-12-14"});
+    const std::vector<std::string_view> argv(all.begin(), all.end());
+    std::ostringstream o, e;
+    EXPECT_EQ(run_ephemeris(testing::parsed(argv), o, e), 2) << why;
+    EXPECT_EQ(o.str(), "");
+    EXPECT_NE(e.str().find(why), std::string::npos) << e.str();
+  }
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
       {on(data) + " --place 95,0", 2, "--place 95,0"},
       {on(data) + " --size 20", 2, "--size 20"},
       {on(data) + " --frobnicate", 2, "unknown option --frobnicate"},
+      {on(data) + " --meteor Vulcanids", 2, "--meteor Vulcanids: no meteor shower of the list"},
+      {on(data) + " --meteor 0", 2, "--meteor 0: no meteor shower of the list"},
   };
   for (const auto& c : cases) {
     const tprogram_run r = run("--render chart.png " + c.args);
@@ -94,6 +96,25 @@ TEST_F(RenderTest, FailuresExitNonZeroWithAMessageAndWriteNothing) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.png")) << c.args;
   }
+}
+
+TEST_F(RenderTest, MarksTheRadiantOfTheChosenMeteorShower) {
+  // The Perseids' radiant stands high in the north-east at Kassel on an
+  // August night: the chart with it differs from the chart without it, and
+  // the shower is found by name and by number alike.
+  ASSERT_TRUE(write_file_atomically(data / "meteore.csv", ":x\r\nLyriden;22;4;18;18,07;34\r\nPerseiden;12;8;100;3,2;58\r\n"));
+  const std::string chart = " --size 400 --date 2024-08-12T23:30Z --place 51.3,9.5" + on(data);
+  const tprogram_run plain = run("--render plain.png" + chart);
+  const tprogram_run named = run("--render named.png --meteor perseid" + chart);
+  const tprogram_run numbered = run("--render numbered.png --meteor 2" + chart);
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  ASSERT_EQ(named.code, 0) << named.err;
+  ASSERT_EQ(numbered.code, 0) << numbered.err;
+  const QImage a(QString::fromStdString((dir / "plain.png").string()));
+  const QImage b(QString::fromStdString((dir / "named.png").string()));
+  const QImage c(QString::fromStdString((dir / "numbered.png").string()));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b, c);
 }
 
 TEST_F(RenderTest, DrawsALocalHorizonOrRefusesItsFile) {

@@ -5,6 +5,8 @@
 #include <QScreen>
 
 #include "app/dialogs/catalog/constellation_chooser.h"
+#include "app/dialogs/catalog/meteor_chooser.h"
+#include "engine/components/meteor_component.h"
 #include "app/dialogs/catalog/deep_sky_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
 #include "engine/components/stars_component.h"
@@ -92,6 +94,18 @@ void choose_constellation(TKyr5Main& w) {
   show_zoom_chart(w, l.ra_date, l.dec_date, kConstellationRadius);
 }
 
+void choose_meteor_shower(TKyr5Main& w) {
+  tengine& e = w.engine();
+  const tmeteor_component* m = meteor_showers(e);
+  if (!m) return;
+  tconfig_members& k = e.config();
+  TMeteorwahlDlg d(m->showers(), k.nmeteor, &w);
+  if (d.exec() != QDialog::Accepted || d.nmeteor() == k.nmeteor) return;
+  k.nmeteor = d.nmeteor();
+  e.flags().bildneu = true;
+  w.run_cycle();
+}
+
 }  // namespace
 
 void show_zoom_chart(TKyr5Main& w, double ra, double dec, double radius) {
@@ -124,6 +138,8 @@ void add_catalog_commands(TKyr5Main& w) {
                       [&w] { search_zone_catalogue(w); },
                       [&e] { return (e.optional_data().sao || e.optional_data().ppm) && !e.flags().animationlaeuft; }});
   t.add(tmenu::info, {{"Stern&bilder", "Constellations..."}, {}, [&w] { choose_constellation(w); }, has_stars});
+  t.add(tmenu::objekte, {{"Meteorstr&öme...", "Meteors Showers..."}, {}, [&w] { choose_meteor_shower(w); },
+                         [&e] { return meteor_showers(e) != nullptr && !e.flags().animationlaeuft; }});
 }
 
 }  // namespace sdro

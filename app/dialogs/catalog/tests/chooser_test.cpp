@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "app/dialogs/catalog/constellation_chooser.h"
 #include "app/dialogs/catalog/deep_sky_chooser.h"
+#include "app/dialogs/catalog/meteor_chooser.h"
 #include "app/dialogs/catalog/star_chooser.h"
 #include "app/dialogs/catalog/zone_search_dialog.h"
 #include "testing/fresh_folder.h"
@@ -127,6 +130,46 @@ TEST(ZoneSearchDialog, FindsByNumberAndChecksTheMapDiameter) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(d.diameter(), 2.5);
   QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace
+}  // namespace sdro
+
+namespace sdro {
+namespace {
+
+TEST(MeteorChooser, SelectionByNmeteorSearchAndNone) {
+  LanguageScope de(german);
+  const tmeteorliste showers = {{"Lyriden", 22, 4, 15, 18.1, 33.0},
+                                {"Perseiden", 12, 8, 100, 3.2, 58.0},
+                                {"Geminiden", 14, 12, 150, 7.5, 33.0}};
+  {
+    TMeteorwahlDlg d(showers, 2, nullptr);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Meteorströme"));
+    const auto* list = d.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "Lyriden, (22.4.)");
+    EXPECT_EQ(d.nmeteor(), 2);
+    d.search_for("gem");
+    EXPECT_EQ(d.nmeteor(), 3);
+    d.choose_none();
+    EXPECT_EQ(d.nmeteor(), 0);
+  }
+  // Beyond the list the first shower is selected; 0 selects none.
+  EXPECT_EQ(TMeteorwahlDlg(showers, 5, nullptr).nmeteor(), 1);
+  EXPECT_EQ(TMeteorwahlDlg(showers, 0, nullptr).nmeteor(), 0);
+  // "&Kein Meteorstrom" is a button of the dialog.
+  TMeteorwahlDlg d(showers, 1, nullptr);
+  bool found = false;
+  for (QPushButton* b : d.findChildren<QPushButton*>()) {
+    if (b->text() == "&Kein Meteorstrom") {
+      b->click();
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(d.nmeteor(), 0);
 }
 
 }  // namespace
