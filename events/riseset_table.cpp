@@ -5,7 +5,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -109,7 +108,6 @@ std::string iso_clock(double jd, double zone_hours, bool tenths) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%sT%02d:%02d:%02d", iso_date(day.year, day.month, day.day).c_str(),
                 seconds / 3600, seconds / 60 % 60, seconds % 60);
-  if (tenths) std::snprintf(buffer + std::strlen(buffer), 8, ".%ld", units % 10);
   std::string s = buffer;
   if (tenths) s += "." + std::to_string(units % per_second);
   return s;

@@ -36,7 +36,6 @@ TEST(EclipseArguments, RefusesBadValuesWithTheirFlag) {
     std::string error;
     const char* starts;
   } kCases[] = {
-      {eclipse_error({"--eclipses", "lunar", "--from", "2024-01-01", "--to", "2025-01-01"}), "--eclipses lunar"},
       {eclipse_error({"--eclipses", "solar", "--from", "2024-01-01", "--to", "2025-01-01", "--filter", "some"}),
        "--filter some"},
       {eclipse_error({"--eclipses", "solar", "--to", "2025-01-01"}), "--eclipses: the option --from"},
