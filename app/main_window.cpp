@@ -154,6 +154,7 @@ void TKyr5Main::build_status_bar() {
   connect(seconds_timer_, &QTimer::timeout, this, [this] { refresh_window_texts(); });
   realtime_timer_ = new QTimer(this);
   connect(realtime_timer_, &QTimer::timeout, this, [this] {
+    if (!engine_->config().echtzeit) return;  // paused (the Earth-map loader at work)
     engine_->set_from_clock();
     engine_->flags().positionenneu = true;
     run_cycle();

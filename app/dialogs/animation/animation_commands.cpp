@@ -11,6 +11,7 @@
 #include "app/dialogs/animation/animation_window.h"
 #include "app/dialogs/animation/recent_track_files.h"
 #include "app/main_window.h"
+#include "engine/components/earth_map_component.h"
 
 namespace sdro {
 namespace {
@@ -80,6 +81,10 @@ tanimation_window* add_animation_commands(TKyr5Main& w) {
   tcommand_table& t = w.commands();
   tengine& e = w.engine();
   tanimator& anim = aw->animator();
+  anim.busy = [&e] {
+    const tearth_map_component* map = earth_map_component(e);
+    return map && map->loading();
+  };
   ttrack_session& session = aw->session();
 
   const auto not_real_time = [&e] { return !e.config().echtzeit; };

@@ -95,11 +95,17 @@ void run_earth_map_loader(TKyr5Main& w) {
   tearth_map_component* c = earth_map_component(e);
   if (!c || c->map()) return;
   e.add_undo_snapshot();
+  // Real time pauses while the files are read (its ticks would start cycles
+  // in the middle of the load) and goes on afterwards.
+  const bool real_time = e.config().echtzeit;
+  e.config().echtzeit = false;
   QLabel& panel = w.tracking_panel(0);
   const bool loaded = c->load(e, [&panel](const std::string& notice) {
     if (!notice.empty()) panel.setText(qtext(notice));
     QCoreApplication::processEvents();
   });
+  e.config().echtzeit = real_time;
+  if (e.on_status) e.on_status();  // the tracking panel again
   w.commands().refresh();
   w.refresh_window_texts();
   if (loaded && earth_chart(e)) {

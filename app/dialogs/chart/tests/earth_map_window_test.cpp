@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/dialogs/animation/animation_window.h"
 #include "app/dialogs/chart/central_point_dialog.h"
 #include "app/dialogs/chart/chart_commands.h"
 #include "app/dialogs/chart/earth_map_commands.h"
@@ -74,6 +75,28 @@ TEST_F(EarthMapWindow, LoaderThenTheEarthCommandDrawsTheMap) {
     for (int x = 0; x < d; x += 2) black += e.bitmap().pixel(x, y) == qRgb(0, 0, 0);
   }
   EXPECT_GT(black, 100);
+  w->close();
+}
+
+TEST_F(EarthMapWindow, LoaderPausesRealTimeAndForbidsTheAnimationWhileItReads) {
+  auto w = window();
+  add_animation_commands(*w);
+  tengine& e = w->engine();
+  e.config().echtzeit = true;
+  bool seen = false;
+  QTimer::singleShot(0, w.get(), [&] {  // runs from the loader's event pump
+    seen = true;
+    EXPECT_TRUE(earth_map_component(e)->loading());
+    EXPECT_FALSE(e.config().echtzeit);
+    w->commands().refresh();
+    EXPECT_FALSE(w->commands().action("&Animation ein")->isEnabled());
+  });
+  run_earth_map_loader(*w);
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(e.config().echtzeit);
+  e.config().echtzeit = false;
+  w->commands().refresh();
+  EXPECT_TRUE(w->commands().action("&Animation ein")->isEnabled());
   w->close();
 }
 
