@@ -19,6 +19,7 @@
 #include "ephem/ephemeris_row.h"
 #include "ephem/theory_libraries.h"
 #include "ephem/view_from_planet.h"
+#include "cli/tests/program_test.h"
 #include "testing/fresh_folder.h"
 #include "testing/program_run.h"
 #include "testing/text_split.h"
@@ -30,9 +31,7 @@ using testing::fields_of;
 using testing::lines_of;
 using testing::tprogram_run;
 
-tprogram_run run(const std::string& args) {
-  return testing::run_program(SDRO_PROGRAM, args, testing::fresh_folder());
-}
+const auto run = testing::run_in_fresh_folder;
 
 ttheoriewahl vsop87d() {
   ttheoriewahl request;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/tests/program_test.h"
 #include "testing/fresh_folder.h"
 #include "testing/program_run.h"
 #include "testing/text_split.h"
@@ -17,9 +18,7 @@ using testing::fields_of;
 using testing::lines_of;
 using testing::tprogram_run;
 
-tprogram_run run(const std::string& args) {
-  return testing::run_program(SDRO_PROGRAM, args, testing::fresh_folder());
-}
+const auto run = testing::run_in_fresh_folder;
 
 TEST(LunarPhenomenaMode, LunarEclipsesOf2025And2026WithEveryContactOfTheirType) {
   const tprogram_run r = run("--eclipses lunar --from 2025-01-01 --to 2026-12-31");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/moons_mode.h"
+#include "cli/tests/program_test.h"
 #include "testing/fresh_folder.h"
 #include "testing/program_run.h"
 #include "testing/text_split.h"
@@ -18,9 +19,7 @@ using testing::fields_of;
 using testing::lines_of;
 using testing::tprogram_run;
 
-tprogram_run run(const std::string& args) {
-  return testing::run_program(SDRO_PROGRAM, args, testing::fresh_folder());
-}
+const auto run = testing::run_in_fresh_folder;
 
 TEST(MoonsMode, OneRowPerSatelliteAndInstant) {
   struct tcase {

@@ -14,6 +14,12 @@
 
 namespace sdro::testing {
 
+/// The program run with `arguments` in a fresh folder of its own, for the
+/// tests that need no settings file of their own.
+inline tprogram_run run_in_fresh_folder(const std::string& arguments) {
+  return run_program(SDRO_PROGRAM, arguments, fresh_folder());
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {

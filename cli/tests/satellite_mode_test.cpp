@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "cli/tests/program_test.h"
 #include "testing/fresh_folder.h"
 #include "testing/program_run.h"
 #include "testing/suite_data.h"
@@ -18,9 +19,7 @@ using testing::fields_of;
 using testing::lines_of;
 using testing::tprogram_run;
 
-tprogram_run run(const std::string& args) {
-  return testing::run_program(SDRO_PROGRAM, args, testing::fresh_folder());
-}
+const auto run = testing::run_in_fresh_folder;
 
 const std::string kIss = testing::suite_file("iss_2008.tle").string();
 const std::string kVerification =
