@@ -21,6 +21,7 @@
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
 #include "engine/components/tracking_component.h"
+#include "engine/components/user_labels_component.h"
 
 namespace sdro {
 
@@ -34,6 +35,7 @@ void add_window_parts(TKyr5Main& window) {
   add_small_bodies_component(window.engine());
   add_tracking_component(window.engine());
   add_satellites_component(window.engine());
+  add_user_labels_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_grid_commands(window);

@@ -25,6 +25,7 @@
 #include "cli/small_body_ephemeris.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/tracking_component.h"
+#include "engine/components/user_labels_component.h"
 
 namespace sdro {
 namespace {
@@ -61,6 +62,7 @@ int run_render(const tcommand_line& cl) {
   add_small_bodies_component(engine);
   add_tracking_component(engine);
   add_satellites_component(engine);
+  add_user_labels_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
   // Element files of the run, and the small bodies to show.

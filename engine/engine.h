@@ -148,6 +148,7 @@ class tengine {
   void set_meteor_count(int n) { meteor_count_ = n; }
   /// The user label list (set by the catalogue); without one, labels are skipped.
   void set_label_store(tlabel_store* store) { label_store_ = store; }
+  tlabel_store* label_store() const { return label_store_; }
 
   // --- night dimming and orbit-track files keep day values aside ------------------
   bool night_dimming() const { return night_; }
@@ -239,6 +240,8 @@ class tengine {
   std::function<void(bool)> on_busy;  ///< busy cursor on/off
 
  private:
+  /// Opens the label database of `labeldateiname` in the label store.
+  void open_labels(tlabel_context context);
   bool find_data_directory(const tstart_options& options);
   void set_default_file_names();
   bool create_bitmap(int max_size);
