@@ -8,6 +8,7 @@
 #include "app/dialogs/elements/element_commands.h"
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
+#include "app/dialogs/labels/labels_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
 #include "app/theory_commands.h"
@@ -46,6 +47,7 @@ void add_window_parts(TKyr5Main& window) {
   add_animation_commands(window);
   add_satellites_commands(window);
   add_tracking_commands(window);
+  add_labels_commands(window);
 }
 
 }  // namespace sdro
