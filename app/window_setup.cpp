@@ -9,6 +9,7 @@
 #include "app/dialogs/events/events_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
 #include "app/dialogs/labels/labels_commands.h"
+#include "app/dialogs/moon/moon_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
 #include "app/theory_commands.h"
@@ -48,6 +49,7 @@ void add_window_parts(TKyr5Main& window) {
   add_satellites_commands(window);
   add_tracking_commands(window);
   add_labels_commands(window);
+  add_moon_commands(window);
 }
 
 }  // namespace sdro
