@@ -88,6 +88,7 @@ TLabel_editieren::TLabel_editieren(tlabellist& list, const tzeitort& z, std::opt
   dec_ = new QLineEdit(this);
   text_ = new QLineEdit(this);
   text_->setMaxLength(static_cast<int>(kLabelTextCapacity));
+  for (QLineEdit* field : {ra_, dec_, text_}) field->setMinimumWidth(180);
   form->addRow(q("&Rektaszension (hh,mm):", "&Right Ascension (hh,mm):"), ra_);
   form->addRow(q("&Deklination (gg,g):", "&Declination (dd,d):"), dec_);
   form->addRow(new QLabel("(J 2000)", this));

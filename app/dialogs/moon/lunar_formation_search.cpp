@@ -47,6 +47,7 @@ TFrmMondkratersuche::tcolumn TFrmMondkratersuche::build_column(const QString& ti
   auto* row = new QHBoxLayout;
   auto* label = new QLabel(q("&Suche nach:", "Find:"), parent);
   c.query = new QLineEdit(parent);
+  c.query->setMinimumWidth(140);
   label->setBuddy(c.query);
   auto* search = new QPushButton(q("S&uche", "F&ind"), parent);
   auto* clear_button = new QPushButton(q("&Löschen", "Clear"), parent);
