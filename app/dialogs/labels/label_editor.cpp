@@ -58,9 +58,9 @@ std::string label_list_line(const tlabel& l) {
          label_dec_field(l.dec) + "° " + l.text;
 }
 
-TLabel_editieren::TLabel_editieren(tlabellist& list, const tzeitort& z, std::optional<tsky_position> position,
+TLabel_editieren::TLabel_editieren(tlabellist list, const tzeitort& z, std::optional<tsky_position> position,
                                    tmessage_service& messages, QWidget* parent)
-    : QDialog(parent), labels_(list), messages_(messages) {
+    : QDialog(parent), labels_(std::move(list)), messages_(messages) {
   setWindowTitle(q("Benutzerdefinierte Objekte editieren", "Edit User defined Lablels"));
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;

@@ -1,6 +1,6 @@
-// TLabel_editieren: the editor of the user labels. It works on the label list
-// itself and saves after every change; the main window recomputes and
-// redraws when it closes.
+// TLabel_editieren: the editor of the user labels. It works on a copy of the
+// label list and saves it to its database after every change; when it closes
+// the main window takes the list back, recomputes and redraws.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -40,9 +40,11 @@ class TLabel_editieren : public QDialog {
  public:
   /// With a position of date the editor opens in add mode with that position
   /// (turned to J2000.0 for the instant `z`).
-  TLabel_editieren(tlabellist& list, const tzeitort& z, std::optional<tsky_position> position,
+  TLabel_editieren(tlabellist list, const tzeitort& z, std::optional<tsky_position> position,
                    tmessage_service& messages, QWidget* parent = nullptr);
 
+  /// The labels and their database as the editor leaves them.
+  const tlabellist& labels() const { return labels_; }
   /// The database the user opened or created, when it changed.
   const std::optional<std::filesystem::path>& new_database() const { return new_database_; }
 
@@ -71,7 +73,7 @@ class TLabel_editieren : public QDialog {
   void save();
   void choose_database();
 
-  tlabellist& labels_;
+  tlabellist labels_;
   tmessage_service& messages_;
   tlabel edited_;
   int current_ = 0;

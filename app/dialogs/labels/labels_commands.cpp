@@ -21,6 +21,7 @@ void edit_user_labels(TKyr5Main& w, std::optional<tsky_position> position) {
   if (!labels) return;
   TLabel_editieren d(labels->list(), e.zeitort(), position, e.messages(), &w);
   d.exec();
+  labels->list() = d.labels();
   if (d.new_database()) e.config().labeldateiname = d.new_database()->string();
   e.flags().bildneu = true;
   w.run_cycle();

@@ -60,10 +60,10 @@ TEST_F(LabelEditorTest, AddChangeDeleteSaveEveryStep) {
   d.dec_field()->setText("-5,4");
   d.text_field()->setText("Orion");
   ASSERT_TRUE(d.apply_entry());
-  ASSERT_EQ(list.labels.size(), 1u);
-  EXPECT_NEAR(list.labels[0].ra, 83.5, 1e-6);
-  EXPECT_DOUBLE_EQ(list.labels[0].dec, -5.4);
-  EXPECT_EQ(file(), encode_label_file(list.labels));
+  ASSERT_EQ(d.labels().labels.size(), 1u);
+  EXPECT_NEAR(d.labels().labels[0].ra, 83.5, 1e-6);
+  EXPECT_DOUBLE_EQ(d.labels().labels[0].dec, -5.4);
+  EXPECT_EQ(file(), encode_label_file(d.labels().labels));
   EXPECT_EQ(d.list_widget()->item(0)->text(), "+ 5h34m -5,4° Orion");
   EXPECT_EQ(d.text_field()->text(), "Neuer Eintrag") << "add mode stays with a fresh entry";
 
@@ -75,7 +75,7 @@ TEST_F(LabelEditorTest, AddChangeDeleteSaveEveryStep) {
   d.ra_field()->setText("1,00");
   d.dec_field()->setText("91");
   EXPECT_FALSE(d.apply_entry());
-  EXPECT_EQ(list.labels.size(), 1u);
+  EXPECT_EQ(d.labels().labels.size(), 1u);
 
   d.select_line(0);
   EXPECT_EQ(d.main_button()->text(), "&Ändern");
@@ -83,13 +83,13 @@ TEST_F(LabelEditorTest, AddChangeDeleteSaveEveryStep) {
   d.text_field()->setText("Orionnebel");
   d.marker_box()->setChecked(false);
   ASSERT_TRUE(d.apply_entry());
-  ASSERT_EQ(list.labels.size(), 1u);
-  EXPECT_EQ(list.labels[0].text, "Orionnebel");
-  EXPECT_FALSE(list.labels[0].marker);
-  EXPECT_EQ(file(), encode_label_file(list.labels));
+  ASSERT_EQ(d.labels().labels.size(), 1u);
+  EXPECT_EQ(d.labels().labels[0].text, "Orionnebel");
+  EXPECT_FALSE(d.labels().labels[0].marker);
+  EXPECT_EQ(file(), encode_label_file(d.labels().labels));
 
   d.delete_selected();
-  EXPECT_TRUE(list.labels.empty());
+  EXPECT_TRUE(d.labels().labels.empty());
   EXPECT_EQ(file(), "") << "deleting the last label leaves an empty file";
   EXPECT_EQ(messages.records().size(), 5u) << "one message for each refused entry, nothing else";
 }
@@ -105,8 +105,8 @@ TEST_F(LabelEditorTest, AddModeTurnsThePositionOfDateToJ2000) {
   EXPECT_EQ(d.dec_field()->text(), "89,3");
   d.text_field()->setText("Polaris");
   ASSERT_TRUE(d.apply_entry());
-  ASSERT_EQ(list.labels.size(), 1u);
-  EXPECT_NEAR(list.labels[0].ra, 38.0, 1e-6);  // as typed: 2h32m
+  ASSERT_EQ(d.labels().labels.size(), 1u);
+  EXPECT_NEAR(d.labels().labels[0].ra, 38.0, 1e-6);  // as typed: 2h32m
 }
 
 TEST_F(LabelEditorTest, OpeningADamagedDatabaseKeepsItAndTheOpenOne) {
@@ -117,16 +117,16 @@ TEST_F(LabelEditorTest, OpeningADamagedDatabaseKeepsItAndTheOpenOne) {
   TLabel_editieren d(list, instant_2050(), std::nullopt, messages);
   d.open_database(damaged);
   EXPECT_TRUE(messages.contains("damaged.sdl ist zu kurz"));
-  EXPECT_EQ(list.file, folder / "lables.sdl");
-  EXPECT_EQ(list.labels.size(), 1u);
+  EXPECT_EQ(d.labels().file, folder / "lables.sdl");
+  EXPECT_EQ(d.labels().labels.size(), 1u);
   EXPECT_FALSE(d.new_database());
   EXPECT_EQ(*read_whole_file(damaged), std::string(kLabelFileHeader) + "short");
 
   messages.clear();
   d.open_database(folder / "neu.sdl");
   EXPECT_TRUE(messages.contains("neu.sdl wurde angelegt."));
-  EXPECT_EQ(list.file, folder / "neu.sdl");
-  EXPECT_TRUE(list.labels.empty());
+  EXPECT_EQ(d.labels().file, folder / "neu.sdl");
+  EXPECT_TRUE(d.labels().labels.empty());
   EXPECT_EQ(d.new_database(), folder / "neu.sdl");
   EXPECT_EQ(d.list_widget()->count(), 0);
 }
