@@ -8,9 +8,8 @@
 #include <QPushButton>
 
 #include "app/dialogs/labels/label_editor.h"
-#include "astro/derived_fields.h"
+#include "catalog/tests/catalog_files.h"
 #include "astro/file_io.h"
-#include "astro/instant.h"
 #include "astro/language.h"
 #include "state/messages.h"
 #include "testing/temporary_folder.h"
@@ -18,18 +17,7 @@
 namespace sdro {
 namespace {
 
-tzeitort instant_2050() {
-  tzeitort z;
-  z.year = 2050;
-  z.month = 1;
-  z.day = 1;
-  z.zone = 0;
-  z.daylight_saving = 0;
-  z.local_time = 0.0;
-  instant_from_civil(z);
-  update_derived_fields(z, false);
-  return z;
-}
+tzeitort instant_2050() { return test::instant(2050, 1, 1); }
 
 TEST(LabelEditor, TextsOfALabel) {
   // 83.5° = 5h34m00s; a right ascension that rounds up carries into the hour.
