@@ -172,9 +172,12 @@ void tengine::apply(const tconfig_members& k) {
 
 void tengine::open_labels(tlabel_context context) {
   if (!label_store_) return;
+  // A file refused once is not offered again on every apply (undo, history).
+  if (context == tlabel_context::apply && config_.labeldateiname == refused_label_file_) return;
   // A new database the user agreed to start replaces the name; a file that
   // could not be read keeps its name, so the configuration still points at it.
   const std::filesystem::path now = open_label_database(*label_store_, config_.labeldateiname, context, messages_);
+  refused_label_file_ = now.empty() ? config_.labeldateiname : std::string();
   if (!now.empty()) config_.labeldateiname = now.string();
 }
 

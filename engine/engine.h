@@ -279,6 +279,7 @@ class tengine {
   bool rueckkehr_ = false;  ///< the last action returned to a snapshot
   int meteor_count_ = 0;
   tlabel_store* label_store_ = nullptr;
+  std::string refused_label_file_;  ///< the label database that could not be opened
   bool night_ = false;
   tcolour_table day_colours_{};  ///< the day table while night dimming is on
   std::array<tcolour_value, kFontCount> day_font_colours_{};  ///< font day colours while night is on

@@ -57,6 +57,10 @@ TEST_F(UserLabelsStartUp, ShortForeignFileIsKept) {
       EXPECT_TRUE(c.list().file.empty());
       EXPECT_EQ(e->config().labeldateiname, (data / "lables.sdl").string());
       EXPECT_FALSE(std::filesystem::exists(data / "lables-1.sdl"));
+      // Applying the same configuration again does not ask again.
+      const std::size_t asked = messages.records().size();
+      e->apply(e->config());
+      EXPECT_EQ(messages.records().size(), asked);
       // Saving without a database writes nothing.
       c.list().labels.push_back({1.0, 2.0, "new", true, {}});
       EXPECT_FALSE(save_labels(c.list()));
