@@ -12,6 +12,8 @@
 #include "app/dialogs/events/lunar_commands.h"
 #include "app/dialogs/events/event_search_commands.h"
 #include "app/dialogs/grids/grid_commands.h"
+#include "app/dialogs/labels/labels_commands.h"
+#include "app/dialogs/moon/moon_commands.h"
 #include "app/dialogs/places/places_commands.h"
 #include "app/dialogs/satellites/satellites_commands.h"
 #include "app/dialogs/events/solar_eclipse_commands.h"
@@ -29,6 +31,7 @@
 #include "engine/components/small_bodies_component.h"
 #include "engine/components/stars_component.h"
 #include "engine/components/tracking_component.h"
+#include "engine/components/user_labels_component.h"
 
 namespace sdro {
 
@@ -45,6 +48,7 @@ void add_window_parts(TKyr5Main& window) {
   add_earth_map_component(window.engine());
   add_eclipse_map_component(window.engine());
   add_meteor_component(window.engine());
+  add_user_labels_component(window.engine());
   add_catalog_commands(window);
   add_chart_commands(window);
   add_earth_map_commands(window);
@@ -60,6 +64,8 @@ void add_window_parts(TKyr5Main& window) {
   add_lunar_commands(window);
   add_event_search_commands(window);
   add_conjunction_commands(window);
+  add_labels_commands(window);
+  add_moon_commands(window);
 }
 
 }  // namespace sdro

@@ -28,6 +28,7 @@
 #include "cli/small_body_ephemeris.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/tracking_component.h"
+#include "engine/components/user_labels_component.h"
 
 namespace sdro {
 namespace {
@@ -67,6 +68,7 @@ int run_render(const tcommand_line& cl) {
   add_earth_map_component(engine);
   add_eclipse_map_component(engine);
   add_meteor_component(engine);
+  add_user_labels_component(engine);
   if (const std::string failed = start_headless(engine, messages, cl, true); !failed.empty()) return fail(failed);
   engine.first_show();
   // Element files of the run, and the small bodies to show.

@@ -164,13 +164,22 @@ void tengine::apply(const tconfig_members& k) {
   step(tapply_step::bahndatei);
   step(tapply_step::zeichenwerkzeuge);
   step(tapply_step::satelliten);
-  if (label_store_ && !config_.labeldateiname.empty()) {
-    open_label_database(*label_store_, config_.labeldateiname, tlabel_context::apply, messages_);
-  }
+  if (!config_.labeldateiname.empty()) open_labels(tlabel_context::apply);
   step(tapply_step::labels);
   set_chart_diameter(config_.kartengroesse);
   step(tapply_step::kartengroesse);
   flags_.bildneu = true;
+}
+
+void tengine::open_labels(tlabel_context context) {
+  if (!label_store_) return;
+  // A file refused once is not offered again on every apply (undo, history).
+  if (context == tlabel_context::apply && config_.labeldateiname == refused_label_file_) return;
+  // A new database the user agreed to start replaces the name; a file that
+  // could not be read keeps its name, so the configuration still points at it.
+  const std::filesystem::path now = open_label_database(*label_store_, config_.labeldateiname, context, messages_);
+  refused_label_file_ = now.empty() ? config_.labeldateiname : std::string();
+  if (!now.empty()) config_.labeldateiname = now.string();
 }
 
 tconfig_read tengine::read_start_configuration(const std::filesystem::path& path) {

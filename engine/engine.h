@@ -148,6 +148,7 @@ class tengine {
   void set_meteor_count(int n) { meteor_count_ = n; }
   /// The user label list (set by the catalogue); without one, labels are skipped.
   void set_label_store(tlabel_store* store) { label_store_ = store; }
+  tlabel_store* label_store() const { return label_store_; }
 
   // --- night dimming and orbit-track files keep day values aside ------------------
   bool night_dimming() const { return night_; }
@@ -239,6 +240,8 @@ class tengine {
   std::function<void(bool)> on_busy;  ///< busy cursor on/off
 
  private:
+  /// Opens the label database of `labeldateiname` in the label store.
+  void open_labels(tlabel_context context);
   bool find_data_directory(const tstart_options& options);
   void set_default_file_names();
   bool create_bitmap(int max_size);
@@ -276,6 +279,7 @@ class tengine {
   bool rueckkehr_ = false;  ///< the last action returned to a snapshot
   int meteor_count_ = 0;
   tlabel_store* label_store_ = nullptr;
+  std::string refused_label_file_;  ///< the label database that could not be opened
   bool night_ = false;
   tcolour_table day_colours_{};  ///< the day table while night dimming is on
   std::array<tcolour_value, kFontCount> day_font_colours_{};  ///< font day colours while night is on

@@ -129,9 +129,7 @@ bool tengine::initialisieren(const tstart_options& options) {
   }
   settings_.path = data_directory_.string();
   set_default_file_names();
-  if (label_store_) {
-    open_label_database(*label_store_, config_.labeldateiname, tlabel_context::startup, messages_);
-  }
+  open_labels(tlabel_context::startup);
 
   // The off-screen bitmap.
   const int wanted = sdro::max_chart_size(settings_.grafikgroesse, screen_width_);
