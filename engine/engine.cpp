@@ -263,13 +263,17 @@ void tengine::draw_chart() {
 }
 
 void tengine::report_drawing_error() {
+  report_drawing_error(tr("Grafikfehler bei Darstellung des lokalen Horizonts. Sie sollten die Darstellung des "
+                          "lokalen Horizontverlaufes abschalten.",
+                          "Error while painting horizon-line. You should disable the local-horizon option."));
+}
+
+void tengine::report_drawing_error(std::string_view problem) {
   if (!settings_.show_fatal_grafic_errors) return;
   settings_.show_fatal_grafic_errors = messages_.ask_yes_no(
-      tr("Grafikfehler bei Darstellung des lokalen Horizonts. Sie sollten die Darstellung des "
-         "lokalen Horizontverlaufes abschalten. Soll Sidaro 3.0 diese oder ähnliche "
-         "Fehlermeldungen weiterhin anzeigen?",
-         "Error while painting horizon-line. You should disable the local-horizon option. Shall "
-         "Sidaro 3.0 show this or similar messages again?"),
+      std::string(problem) + " " +
+          std::string(tr("Soll Sidaro 3.0 diese oder ähnliche Fehlermeldungen weiterhin anzeigen?",
+                         "Shall Sidaro 3.0 show this or similar messages again?")),
       kProgramCaption, tmessage_icon::error);
 }
 

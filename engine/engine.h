@@ -196,6 +196,9 @@ class tengine {
   /// A drawing part failed: asks (while "ShowFatalGraficErrors" is set)
   /// whether to report such errors again. The chart drawn so far stays.
   void report_drawing_error();
+  /// The same for a failure `problem` says (one or more sentences), such as
+  /// the Earth-map loader's file error.
+  void report_drawing_error(std::string_view problem);
   /// The status-line texts of the current state.
   tstatuszeile statuszeile() const;
 

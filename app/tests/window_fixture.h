@@ -34,6 +34,12 @@ class WindowFiles : public ::testing::Test {
     const std::filesystem::path folder = dir / "data";
     if (data == twindow_data::shipped_catalogues) {
       copy_catalogues(folder);
+      // The Earth map too (its loader runs 100 ms after the first paint) and
+      // the empty label database (a missing one is created with a message).
+      for (const char* f : {"Sdkg.dat", "Sdkg2.dat"}) {
+        std::filesystem::create_symlink(shipped_data() / f, folder / f);
+      }
+      std::filesystem::copy_file(shipped_data() / "lables.sdl", folder / "lables.sdl");
     } else {
       std::filesystem::create_directories(folder);
       std::ofstream(folder / "Sterne.dat") << "";

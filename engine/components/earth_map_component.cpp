@@ -15,7 +15,6 @@ namespace sdro {
 namespace {
 
 constexpr std::size_t kNoticeEvery = 1500;  // records between two notices
-constexpr const char* kCaption = "Sidaro 3.0";
 
 bool earth_chart(int kartenart) { return kartenart == ka_erdkarte || kartenart == ka_sonnenfinsternis; }
 
@@ -46,7 +45,7 @@ bool tearth_map_component::load(tengine& engine, const tearth_map_notice& notice
   loading_ = false;
   tried_ = true;
   if (!r.ok) {
-    engine.messages().show(r.message, kCaption, tmessage_icon::error);
+    engine.report_drawing_error(r.message);  // the drawing errors' rule: asked while they are shown
     return false;
   }
   map_ = std::move(r.map);

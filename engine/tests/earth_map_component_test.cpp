@@ -88,6 +88,23 @@ TEST_F(EarthMapComponent, DamagedFileIsRefusedWithAMessageAndTheMapStillDraws) {
   EXPECT_GT(sea, d / 16);  // the day side along the equator
 }
 
+TEST_F(EarthMapComponent, AMissingFileIsADrawingErrorAskedOnlyWhileThoseAreShown) {
+  for (const bool shown : {true, false}) {
+    auto e = started(false);
+    e->set_language(tlanguage::english);
+    e->settings().show_fatal_grafic_errors = shown;
+    std::filesystem::remove(data / "Sdkg.dat");
+    messages.clear();
+    messages.script_answers({false});  // "No": such errors are not shown again
+    EXPECT_FALSE(earth_map_component(*e)->load(*e));
+    EXPECT_EQ(messages.records().size(), shown ? 1u : 0u);
+    if (shown) {
+      EXPECT_TRUE(messages.contains("Shall Sidaro 3.0 show this or similar messages again?"));
+    }
+    EXPECT_FALSE(e->settings().show_fatal_grafic_errors);
+  }
+}
+
 TEST_F(EarthMapComponent, EarthBitmapIsReleasedOnOtherChartsWhenTheSettingAsks) {
   for (const bool release : {true, false}) {
     SCOPED_TRACE(release);

@@ -37,10 +37,7 @@ namespace {
 class EarthMapWindow : public testing::WindowFiles {
  protected:
   void SetUp() override {
-    prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0));
-    for (const char* f : {"Sdkg.dat", "Sdkg2.dat"}) {
-      std::filesystem::copy_file(testing::shipped_data() / f, dir / "data" / f);
-    }
+    prepare(testing::twindow_data::shipped_catalogues, testing::window_settings(0));  // with the Earth map
   }
   std::unique_ptr<TKyr5Main> window() {
     auto w = std::make_unique<TKyr5Main>(cl);
