@@ -391,8 +391,8 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
 }
 
 tsearch_status tsuchobjekt::CheckValidity(int body1, int body2, double jd_ut) {
-  if (jd_ut > kSearchEndJd) return tsearch_status::end_of_time;
-  if (involves_pluto(body1, body2) && (jd_ut <= kPlutoFirstJd || jd_ut >= kPlutoLastJd)) {
+  if (past_search_end(jd_ut)) return tsearch_status::end_of_time;
+  if (involves_pluto(body1, body2) && !pluto_computable(jd_ut)) {
     return tsearch_status::pluto_range;
   }
   return tsearch_status::found;

@@ -29,14 +29,13 @@
 #include "events/conjunction_bodies.h"
 #include "events/conjunction_schedule.h"
 #include "events/conjunction_text.h"
+#include "events/search_validity.h"
 #include "state/messages.h"
 
 namespace sdro {
 namespace {
 
 constexpr int kSun = 0, kMercury = 1, kVenus = 2, kPluto = 8, kMoon = 9, kAsteroid = 10, kComet = 11, kStar = 12;
-/// Pluto's series cover these Julian Dates.
-constexpr double kPlutoFirstJd = 2411367.5, kPlutoLastJd = 2488070.0;
 
 /// The captions of the planets' buttons, 1 Mercury … 8 Pluto.
 constexpr tbitext kPlanetCaptions[] = {{"Me&rkur", "Me&rcury"}, {"&Venus", "&Venus"},   {"&Mars", "&Mars"},
@@ -62,7 +61,7 @@ TKonjunktionsuchen::TKonjunktionsuchen(const tengine& engine, tmessage_service& 
     : QDialog(parent), engine_(engine), messages_(messages), working_(engine.zeitort()), star_index_(star_index) {
   setWindowTitle(qtext_of(sdro::tr("Konjunktionen suchen", "Find Conjuctions")));
   const double jd = jd_from_mjd(working_.mjd);
-  build(jd > kPlutoFirstJd && jd < kPlutoLastJd);
+  build(pluto_computable(jd));
   load(engine.config().konjunktionssuche);
 }
 
