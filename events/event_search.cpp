@@ -15,6 +15,7 @@
 #include "astro/text_format.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_inputs.h"
+#include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 
 namespace sdro {
@@ -351,7 +352,7 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
                                        : comet_magnitude(target.comet->m0, target.comet->n, p.sun_distance,
                                                          p.distance);
   } else if (code >= sk_sonne && code <= sk_mond) {
-    if (code == sk_pluto && !(t > -1.1 && t < 1.0)) return s;
+    if (code == sk_pluto && !pluto_series_covers(t)) return s;
     const tkoerper body = static_cast<tkoerper>(code);
     const tbodyposition b = body == sonne ? sun : body_apparent(body, selection_, precision, t, earth, true);
     s.lambda = b.lambda;

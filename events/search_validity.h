@@ -4,14 +4,17 @@
 #pragma once
 
 #include "astro/constants.h"
+#include "ephem/planet_theory.h"
 
 namespace sdro {
 
 /// The program's time range ends at this MJD (UT); a search stops there.
 inline constexpr double kLastSearchMjd = 2973483.9583;
-/// Pluto's series cover the MJDs (UT) strictly between these two.
-inline constexpr double kPlutoFirstMjd = 11367.0;
-inline constexpr double kPlutoLastMjd = 88069.5;
+/// Pluto's series cover the MJDs (UT) strictly between these two
+/// (11367.0 and 88069.5).
+inline constexpr double kPlutoFirstMjd = kJ2000 + kPlutoSeriesFirstT * kDaysPerCentury - kMjdOffset;
+inline constexpr double kPlutoLastMjd = kJ2000 + kPlutoSeriesLastT * kDaysPerCentury - kMjdOffset;
+static_assert(kPlutoFirstMjd == 11367.0 && kPlutoLastMjd == 88069.5);
 
 /// The same limits as Julian Dates (UT).
 inline constexpr double kSearchEndJd = kLastSearchMjd + kMjdOffset;
