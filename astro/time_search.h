@@ -1,12 +1,14 @@
 // The searches in time that the pass and eclipse searches are built from:
 // the instant a condition changes (bisection) and the highest value of a
-// smooth function (golden section), both to a tolerance (0.01 s in days
-// unless given, in the unit of the time argument) and bounded in steps.
+// smooth function (Brent's minimum, as the event search uses it), both to a
+// tolerance (0.01 s in days unless given, in the unit of the time argument)
+// and bounded in steps.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cmath>
 
+#include "astro/brent.h"
 #include "astro/constants.h"
 
 namespace sdro {
@@ -26,20 +28,13 @@ double refine(double a, double b, bool at_a, Pred pred, double tolerance = kRefi
 }
 
 /// The instant of the highest value of `f` in [a, b] (`f` with a single
-/// maximum there): golden-section search to the tolerance (at most 60 steps).
+/// maximum there): Brent's minimum of −f, started at the golden-section
+/// point, to the tolerance (at most 60 steps).
 template <class F>
 double maximum_of(F f, double a, double b, double tolerance = kRefineDays) {
-  const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-  double c = b - g * (b - a), d = a + g * (b - a);
-  double fc = f(c), fd = f(d);
-  for (int i = 0; i < 60 && b - a > tolerance; ++i) {
-    if (fc > fd) {
-      b = d; d = c; fd = fc; c = b - g * (b - a); fc = f(c);
-    } else {
-      a = c; c = d; fc = fd; d = a + g * (b - a); fd = f(d);
-    }
-  }
-  return 0.5 * (a + b);
+  const auto low = [&f](double t) { return -f(t); };
+  const double x0 = b - 0.5 * (std::sqrt(5.0) - 1.0) * (b - a);
+  return brent_minimum(low, a, low(a), b, low(b), x0, low(x0), tolerance).first;
 }
 
 }  // namespace sdro

@@ -83,7 +83,7 @@ tephemerisrow ephemeris_row(tkoerper body, const ttheoriewahl& sel, double jd_ut
     return row;
   }
   const double t = centuries_from_j2000(row.jd_tt);
-  if (body == pluto && !(t > -1.1 && t < 1.0)) {
+  if (body == pluto && !pluto_series_covers(t)) {
     row.status = tephemerisstatus::pluto_out_of_range;
     return row;
   }

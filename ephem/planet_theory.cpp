@@ -78,7 +78,7 @@ tplanetposition planet_heliocentric(tplanetnummer n, const ttheoriewahl& sel, in
 }
 
 bool pluto_valid(const ttheoriewahl& sel, double t) {
-  if (sel.planet_theory == theorie_eigen) return t > -1.1 && t < 1.0;
+  if (sel.planet_theory == theorie_eigen) return pluto_series_covers(t);
   return t > -2.999931554 && t < 1.000616016;
 }
 

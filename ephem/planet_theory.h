@@ -34,6 +34,13 @@ void fk5_correction(double& l, double& b, double t);
 /// Pluto from the fit, rotated to the mean ecliptic and equinox of t.
 tplanetposition pluto_from_fit(double t);
 
+/// Pluto's own series hold for kPlutoSeriesFirstT < T < kPlutoSeriesLastT
+/// (Julian centuries from J2000); the chart, the views from other bodies and
+/// the searches compute Pluto only there.
+inline constexpr double kPlutoSeriesFirstT = -1.1;
+inline constexpr double kPlutoSeriesLastT = 1.0;
+constexpr bool pluto_series_covers(double t) { return t > kPlutoSeriesFirstT && t < kPlutoSeriesLastT; }
+
 /// Whether Pluto from the theory is valid at t: with theories 1 and 2 (the
 /// fit) for JD 2341972.5 .. 2488092.5, with the own series for −1.1 < T < 1.
 bool pluto_valid(const ttheoriewahl& selection, double t);

@@ -6,6 +6,7 @@
 #include "astro/constants.h"
 #include "astro/nutation.h"
 #include "astro/obliquity.h"
+#include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 
 namespace sdro {
@@ -15,9 +16,6 @@ namespace {
 constexpr int kFullPrecision = -1;
 
 bool is_view_body(int v) { return v >= 0 && v < kViewBodyCount; }
-
-/// Pluto is computed only where its series holds, as on the ordinary chart.
-bool pluto_in_range(double t) { return t > -1.1 && t < 1.0; }
 
 /// Rates of target v: the planet's own, zero for the Sun.
 trates target_rates(int v, double t) {
@@ -90,10 +88,10 @@ tviewstatus view_from_planet(const tplanetposition& sun, const ttheoriewahl& sel
                              tviewrecords& records) {
   records = tviewrecords{};
   if (!is_view_body(w)) return tviewstatus::viewpoint_unknown;
-  if (w == pn_pluto && !pluto_in_range(t)) return tviewstatus::viewpoint_out_of_range;
+  if (w == pn_pluto && !pluto_series_covers(t)) return tviewstatus::viewpoint_out_of_range;
   const tplanetposition s = viewpoint_sun(sun, sel, w, kFullPrecision, t);
   for (int v = 0; v < kViewBodyCount; ++v) {
-    if (v == pn_pluto && !pluto_in_range(t)) continue;
+    if (v == pn_pluto && !pluto_series_covers(t)) continue;
     tviewrecord& rec = records[static_cast<std::size_t>(v)];
     const tplanetposition h = body_heliocentric(sun, sel, v, kFullPrecision, t);
     const tplanetocentric p = planetocentric_reduction(w, v, true, s, h, t);

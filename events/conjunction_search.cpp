@@ -156,9 +156,8 @@ bool opposite(double a, double b) { return (a < 0.0) != (b < 0.0); }
 
 /// The status when jd is outside what the bodies can be computed for.
 std::optional<tconjunction_status> validity(const tconjunction_body& a, const tconjunction_body& b, double jd) {
-  const double mjd = mjd_from_jd(jd);
-  if (mjd > kLastSearchMjd) return tconjunction_status::beyond_time_range;
-  if ((a.pluto || b.pluto) && (mjd <= kPlutoFirstMjd || mjd >= kPlutoLastMjd))
+  if (past_search_end(jd)) return tconjunction_status::beyond_time_range;
+  if ((a.pluto || b.pluto) && !pluto_computable(jd))
     return tconjunction_status::beyond_pluto_range;
   return std::nullopt;
 }

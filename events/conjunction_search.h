@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 
+#include "events/search_validity.h"
+
 namespace sdro {
 
 /// A body's geocentric apparent place at an instant: true equator and
@@ -79,12 +81,6 @@ struct tconjunction_result {
 
 /// Called with each sampled instant (for a running window); false cancels.
 using tconjunction_step = std::function<bool(double jd_ut)>;
-
-/// The program's time range ends at this MJD; a search stops there.
-inline constexpr double kLastSearchMjd = 2973483.9583;
-/// Pluto's series cover the MJDs strictly between these two.
-inline constexpr double kPlutoFirstMjd = 11367.0;
-inline constexpr double kPlutoLastMjd = 88069.5;
 
 /// The first conjunction of `first` and `second` in (jd_from, jd_to]: the
 /// instant at which coordinate(second) − coordinate(first), brought into

@@ -8,21 +8,24 @@
 #include <string_view>
 #include <vector>
 
+#include "astro/bodies.h"
+
 namespace sdro {
 
 /// The bodies of the event search: 0 Sun, 1..8 Mercury … Pluto, 9 Moon,
 /// 10 the chosen asteroid, 11 the chosen comet; 12 a star (conjunctions only).
+/// Sun, planets and Moon carry their `tkoerper` numbers.
 enum tsuchkoerper : int {
-  sk_sonne = 0,
-  sk_merkur = 1,
-  sk_venus = 2,
-  sk_mars = 3,
-  sk_jupiter = 4,
-  sk_saturn = 5,
-  sk_uranus = 6,
-  sk_neptun = 7,
-  sk_pluto = 8,
-  sk_mond = 9,
+  sk_sonne = sonne,
+  sk_merkur = merkur,
+  sk_venus = venus,
+  sk_mars = mars,
+  sk_jupiter = jupiter,
+  sk_saturn = saturn,
+  sk_uranus = uranus,
+  sk_neptun = neptun,
+  sk_pluto = pluto,
+  sk_mond = mond,
   sk_planetoid = 10,
   sk_komet = 11,
   sk_stern = 12,

@@ -15,6 +15,7 @@
 #include "astro/text_format.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_inputs.h"
+#include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 
 namespace sdro {
@@ -351,7 +352,7 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
                                        : comet_magnitude(target.comet->m0, target.comet->n, p.sun_distance,
                                                          p.distance);
   } else if (code >= sk_sonne && code <= sk_mond) {
-    if (code == sk_pluto && !(t > -1.1 && t < 1.0)) return s;
+    if (code == sk_pluto && !pluto_series_covers(t)) return s;
     const tkoerper body = static_cast<tkoerper>(code);
     const tbodyposition b = body == sonne ? sun : body_apparent(body, selection_, precision, t, earth, true);
     s.lambda = b.lambda;
@@ -391,8 +392,8 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
 }
 
 tsearch_status tsuchobjekt::CheckValidity(int body1, int body2, double jd_ut) {
-  if (jd_ut > kSearchEndJd) return tsearch_status::end_of_time;
-  if (involves_pluto(body1, body2) && (jd_ut <= kPlutoFirstJd || jd_ut >= kPlutoLastJd)) {
+  if (past_search_end(jd_ut)) return tsearch_status::end_of_time;
+  if (involves_pluto(body1, body2) && !pluto_computable(jd_ut)) {
     return tsearch_status::pluto_range;
   }
   return tsearch_status::found;

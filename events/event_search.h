@@ -28,6 +28,7 @@
 #include <string>
 
 #include "elements/element_records.h"
+#include "events/search_validity.h"
 #include "ephem/theory_selection.h"
 #include "events/event_kinds.h"
 
@@ -86,12 +87,6 @@ struct tsearch_result {
 
 /// Called with the instant (JD UT) of every new sample; returns false to cancel.
 using tsearch_progress = std::function<bool(double jd_ut)>;
-
-/// The latest instant a search may reach (JD UT), and Pluto's range (JD UT,
-/// open at both ends).
-inline constexpr double kSearchEndJd = 2973483.9583 + 2400000.5;
-inline constexpr double kPlutoFirstJd = 11367.0 + 2400000.5;
-inline constexpr double kPlutoLastJd = 88069.5 + 2400000.5;
 
 /// The interval in effect for a search of `kind` for `body` when h is set:
 /// Mercury always 10 days; the Sun's and the Moon's central meridian 2; the

@@ -11,6 +11,7 @@
 #include "astro/bodies.h"
 #include "astro/constants.h"
 #include "ephem/ephemeris_cache.h"
+#include "ephem/planet_theory.h"
 #include "ephem/sun_moon.h"
 #include "ephem/theory_libraries.h"
 
@@ -61,7 +62,7 @@ TEST_P(EphemerisCache, FittedPlacesAgreeWithTheTheoryToAMilliarcsecond) {
     const tvektor sun_fit = cache.sun(t).position;
     worst[pn_erde] = std::max(worst[pn_erde], separation_arcsec(sun, sun_fit));
     for (int n = pn_merkur; n <= pn_pluto; ++n) {
-      if (n == pn_erde || (n == pn_pluto && !(t > -1.1 && t < 1.0))) continue;
+      if (n == pn_erde || (n == pn_pluto && !pluto_series_covers(t))) continue;
       const auto number = static_cast<tplanetnummer>(n);
       const tvektor direct = planet_heliocentric(number, sel, -1, t).position + sun;
       const tvektor fitted = cache.planet(number, t).position + sun_fit;
@@ -104,7 +105,7 @@ TEST_P(EphemerisCache, PerturbersAgreeWithTheTheoryToACentiarcsecondFromTheSun) 
     for (double t : random_instants(rng)) {
       worst[pn_erde] = std::max(worst[pn_erde], from_sun(cache.sun(t).position, sun_geocentric(sel, precision, t).position));
       for (int n = pn_merkur; n <= pn_pluto; ++n) {
-        if (n == pn_erde || (n == pn_pluto && !(t > -1.1 && t < 1.0))) continue;
+        if (n == pn_erde || (n == pn_pluto && !pluto_series_covers(t))) continue;
         const auto number = static_cast<tplanetnummer>(n);
         worst[n] = std::max(worst[n], from_sun(cache.planet(number, t).position,
                                                planet_heliocentric(number, sel, precision, t).position));

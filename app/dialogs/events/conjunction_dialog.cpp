@@ -15,6 +15,7 @@
 
 #include "app/dialogs/catalog/chooser_parts.h"
 #include "app/dialogs/catalog/star_chooser.h"
+#include "app/dialogs/events/event_found_dialog.h"
 #include "app/running_window.h"
 #include "astro/bodies.h"
 #include "astro/calendar.h"
@@ -28,49 +29,18 @@
 #include "events/conjunction_bodies.h"
 #include "events/conjunction_schedule.h"
 #include "events/conjunction_text.h"
+#include "events/search_validity.h"
 #include "state/messages.h"
 
 namespace sdro {
 namespace {
 
 constexpr int kSun = 0, kMercury = 1, kVenus = 2, kPluto = 8, kMoon = 9, kAsteroid = 10, kComet = 11, kStar = 12;
-/// Pluto's series cover these Julian Dates.
-constexpr double kPlutoFirstJd = 2411367.5, kPlutoLastJd = 2488070.0;
-/// Found-dialog results: "&Nochmals", "&Abbrechen", "&Datum weiterverwenden".
-constexpr int kAgain = 4, kStop = 2, kUseDate = 500;
 
 /// The captions of the planets' buttons, 1 Mercury … 8 Pluto.
 constexpr tbitext kPlanetCaptions[] = {{"Me&rkur", "Me&rcury"}, {"&Venus", "&Venus"},   {"&Mars", "&Mars"},
                                        {"&Jupiter", "&Jupiter"}, {"Sa&turn", "Sa&turn"}, {"&Uranus", "&Uranus"},
                                        {"&Neptun", "&Neptune"},  {"P&luto", "P&luto"}};
-
-/// The found dialog: five lines and the three buttons of the search loop.
-class tconjunction_found : public QDialog {
- public:
-  tconjunction_found(const std::array<std::string, 5>& lines, bool offer_date, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(qtext_of(sdro::tr("Ereignis gefunden", "Event found")));
-    auto* layout = new QVBoxLayout(this);
-    for (const std::string& line : lines) layout->addWidget(new QLabel(qtext_of(line), this));
-    auto* row = new QHBoxLayout;
-    auto* again = new QPushButton(qtext_of(sdro::tr("&Nochmals", "&Again")), this);
-    auto* stop = new QPushButton(qtext_of(sdro::tr("&Abbrechen", "&Cancel")), this);
-    row->addWidget(again);
-    row->addWidget(stop);
-    if (offer_date) {
-      auto* use = new QPushButton(
-          qtext_of(sdro::tr("&Datum weiterverwenden", "&Use this Date for further Calculations")), this);
-      row->addWidget(use);
-      connect(use, &QPushButton::clicked, this, [this] { done(kUseDate); });
-    }
-    layout->addLayout(row);
-    again->setDefault(true);
-    connect(again, &QPushButton::clicked, this, [this] { done(kAgain); });
-    connect(stop, &QPushButton::clicked, this, [this] { done(kStop); });
-  }
-
- protected:
-  void reject() override { done(kStop); }
-};
 
 /// The list search on a drop-down list: the best entry becomes the current one.
 void search_combo(QComboBox& combo, const QString& query) {
@@ -91,7 +61,7 @@ TKonjunktionsuchen::TKonjunktionsuchen(const tengine& engine, tmessage_service& 
     : QDialog(parent), engine_(engine), messages_(messages), working_(engine.zeitort()), star_index_(star_index) {
   setWindowTitle(qtext_of(sdro::tr("Konjunktionen suchen", "Find Conjuctions")));
   const double jd = jd_from_mjd(working_.mjd);
-  build(jd > kPlutoFirstJd && jd < kPlutoLastJd);
+  build(pluto_computable(jd));
   load(engine.config().konjunktionssuche);
 }
 
@@ -276,7 +246,8 @@ std::optional<tconjunction_body> TKonjunktionsuchen::body(int code) const {
 
 int TKonjunktionsuchen::show_found(const std::array<std::string, 5>& lines, bool hit) {
   if (answer) return answer(lines, hit);
-  tconjunction_found found(lines, hit && !engine_.config().echtzeit, this);
+  TEreignisgefundenForm found(std::vector<std::string>(lines.begin(), lines.end()), hit, engine_.config().echtzeit,
+                              this);
   return found.exec();
 }
 
@@ -352,8 +323,8 @@ void TKonjunktionsuchen::search() {
     } else {
       start = c.status == tconjunction_status::cancelled ? c.jd_ut : r.jd_to;
     }
-    if (choice == kAgain) continue;
-    if (choice == kUseDate && hit) {
+    if (choice == kFoundAgain) continue;
+    if (choice == kFoundUseDate && hit) {
       working_ = copy;
       working_.mjd += kConjunctionMoveOn;
       civil_from_instant(working_);

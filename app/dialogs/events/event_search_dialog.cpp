@@ -25,6 +25,7 @@
 #include "astro/list_search.h"
 #include "astro/text_format.h"
 #include "events/found_text.h"
+#include "events/search_validity.h"
 #include "state/messages.h"
 
 namespace sdro {
@@ -36,9 +37,6 @@ constexpr tbitext kBodyCaptions[kSearchBodyCount] = {
     {"&Jupiter", "&Jupiter"}, {"Sa&turn", "Sa&turn"}, {"&Uranus", "&Uranus"}, {"&Neptun", "&Neptune"},
     {"P&luto", "P&luto"},   {"Mon&d", "&Moon"},      {"&Planetoid", "&Asteroid"}, {"&Komet", "&Comet"}};
 
-/// Pluto's theory holds between these Julian dates.
-constexpr double kPlutoButtonFirstJd = 2411367.5;
-constexpr double kPlutoButtonLastJd = 2488070.0;
 
 std::string number_text(double x) {
   std::string s = format_readable(x);
@@ -147,7 +145,7 @@ TExtremumsuchen::TExtremumsuchen(const tzeitort& chart, const tereignissuche& se
   bodies_[sk_planetoid]->setEnabled(!no_asteroids);
   bodies_[sk_komet]->setEnabled(!no_comets);
   const double jd = jd_from_mjd(working_.mjd);
-  bodies_[sk_pluto]->setEnabled(jd >= kPlutoButtonFirstJd && jd <= kPlutoButtonLastJd);
+  bodies_[sk_pluto]->setEnabled(pluto_computable(jd));
   const auto rename = [this] {
     if (asteroid_list_->count() > 0) bodies_[sk_planetoid]->setText(asteroid_list_->currentText());
     if (comet_list_->count() > 0) bodies_[sk_komet]->setText(comet_list_->currentText());
