@@ -5,6 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QVariant>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "app/qt_text.h"
 
@@ -18,6 +23,18 @@ constexpr tbitext kMenuCaptions[kMenuCount] = {
     {"&Karte", "&Map"},            {"&Info", "&Info"},
     {"&?", "&?"},
 };
+
+/// The chart's popup menu in its order, whichever subsystem adds an item
+/// first; items not named here follow at the end in the order added.
+constexpr std::string_view kPopupOrder[] = {
+    "Helligkeit eintragen", "&Beschriften",       "&Umgebungskarte...", "Zoomen",
+    "&Telrad®-Kreise",      "&Objekt hinzufügen", "Info &Zeit und Ort", "Datum und Ort eingeben...",
+};
+
+int popup_rank(std::string_view german_caption) {
+  const auto* at = std::find(std::begin(kPopupOrder), std::end(kPopupOrder), german_caption);
+  return static_cast<int>(at - std::begin(kPopupOrder));
+}
 
 QString caption_of(const tbitext& t) { return qtext(t.en.empty() ? t.de : t.text()); }
 
@@ -35,8 +52,19 @@ tcommand_table::tcommand_table(QMenuBar* bar) {
 }
 
 QAction* tcommand_table::add_popup(tcommand command) {
-  if (command.separator_before && !popup_->actions().isEmpty()) popup_->addSeparator();
-  return keep(popup_->addAction(caption_of(command)), std::move(command));
+  const int rank = popup_rank(command.caption.de);
+  QAction* before = nullptr;  // the first item that belongs below the new one
+  for (QAction* a : popup_->actions()) {
+    if (a->data().toInt() > rank) {
+      before = a;
+      break;
+    }
+  }
+  if (command.separator_before && !popup_->actions().isEmpty()) popup_->insertSeparator(before)->setData(rank);
+  auto* action = new QAction(caption_of(command), popup_);
+  action->setData(rank);
+  popup_->insertAction(before, action);
+  return keep(action, std::move(command));
 }
 
 QMenu* tcommand_table::submenu(tmenu m, const tbitext& caption) {

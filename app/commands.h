@@ -43,7 +43,8 @@ class tcommand_table {
  public:
   explicit tcommand_table(QMenuBar* bar);
   QAction* add(tmenu menu, tcommand command);
-  /// An item of the chart's popup menu (opened with the right mouse button).
+  /// An item of the chart's popup menu (opened with the right mouse button),
+  /// put in its fixed place among the items already there.
   QAction* add_popup(tcommand command);
   QMenu* popup() const { return popup_; }
   /// A tool button of a command: the caption is its hint; its enabled and

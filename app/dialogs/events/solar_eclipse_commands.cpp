@@ -63,13 +63,14 @@ void next_solar_eclipse(TKyr5Main& w) {
   if (!c) return;
   if (c->near_last_eclipse(jd_from_mjd(e.zeitort().mjd))) {
     w.messages().beep(tbeep::information);
-    if (!w.messages().ask_yes_no(
+    // "&Nein" and "&Abbruch" both leave the chart and the last eclipse as they are.
+    const tanswer answer = w.messages().ask_yes_no_cancel(
             tr("Zum momentan verwendeten Datum findet bereits eine Finsternis statt. Um die nächste Finsternis zu "
                "finden, muß Sidaro 3.0 das verwendete Datum ändern. Soll das Datum verändert werden?",
                "There is already an ecplipse at the actually used date. To find the next eclipse Sidaro 3.0 must "
                "change the date. Do you want to change the actually used date?"),
-            tr("Finsternis gefunden", "Eclipse found"), tmessage_icon::question))
-      return;
+            tr("Finsternis gefunden", "Eclipse found"), tmessage_icon::question);
+    if (answer != tanswer::yes) return;
     tzeitort moved = e.zeitort();
     moved.mjd += kDaysPastEclipse;
     civil_from_instant(moved);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
 #include <QToolBar>
 
@@ -26,6 +27,30 @@ class CommandsTest : public testing::WindowFiles {
             testing::window_settings(0, "[Home]\nGB=-33,87\nGL=-151.21\nName=Sydney\nTimeZone=10\n"));
   }
 };
+
+// The chart's popup menu keeps its order whichever subsystem adds its items first.
+TEST_F(CommandsTest, PopupMenuShowsTheInformationBeforeTheDateEntry) {
+  using tadd = void (*)(TKyr5Main&);
+  const struct {
+    const char* name;
+    tadd first;
+    tadd second;
+  } orders[] = {{"places first", add_places_commands, add_events_commands},
+                {"events first", add_events_commands, add_places_commands}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    TKyr5Main w(cl);
+    order.first(w);
+    order.second(w);
+    ASSERT_TRUE(w.start());
+    QStringList captions;
+    for (const QAction* a : w.commands().popup()->actions()) {
+      if (!a->isSeparator()) captions << a->text();
+    }
+    EXPECT_EQ(captions, QStringList({"Info &Zeit und Ort", "Datum und Ort eingeben..."}));
+    w.close();
+  }
+}
 
 TEST_F(CommandsTest, MenusHoldTheCommandsWithTheirShortcuts) {
   TKyr5Main w(cl);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -112,21 +113,37 @@ TEST_F(SolarEclipseCommands, FindsTheNextEclipseInTheRunningWindowAndTakesItsDat
   EXPECT_TRUE(c->reuse_track);
   EXPECT_NEAR(c->last_eclipse_jd(), jd_from_mjd(c->last().track().front().mjd), 1e-9);
 
-  // Again at that date: the question first; "&Nein" leaves everything as it is.
+  // Again at that date: the question first, with "&Ja", "&Nein" and "&Abbruch";
+  // "&Nein" and "&Abbruch" (and Escape) leave everything as it is.
   const double at_eclipse = w.engine().zeitort().mjd;
-  QString question;
-  with_answers(
-      [&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-          question = box->text();
-          box->reject();
-        }
-      },
-      [&w] { w.commands().action("N&ächste Sonnenfinsternis...")->trigger(); });
-  EXPECT_TRUE(question.startsWith("Zum momentan verwendeten Datum findet bereits eine Finsternis statt."))
-      << question.toStdString();
-  EXPECT_EQ(TAbbrdlg::start_count(), windows + 1);
-  EXPECT_EQ(w.engine().zeitort().mjd, at_eclipse);
+  const struct {
+    const char* name;
+    std::function<void(QMessageBox*)> answer;
+  } leaves_alone[] = {
+      {"Nein", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }},
+      {"Abbruch", [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); }},
+      {"Escape", [](QMessageBox* box) { box->reject(); }},
+  };
+  for (const auto& answer : leaves_alone) {
+    SCOPED_TRACE(answer.name);
+    QString question;
+    QStringList buttons;
+    with_answers(
+        [&](QWidget* modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+              buttons << (box->button(b) ? box->button(b)->text() : QString());
+            answer.answer(box);
+          }
+        },
+        [&w] { w.commands().action("N&ächste Sonnenfinsternis...")->trigger(); });
+    EXPECT_TRUE(question.startsWith("Zum momentan verwendeten Datum findet bereits eine Finsternis statt."))
+        << question.toStdString();
+    EXPECT_EQ(buttons, QStringList({"&Ja", "&Nein", "&Abbruch"}));
+    EXPECT_EQ(TAbbrdlg::start_count(), windows + 1);
+    EXPECT_EQ(w.engine().zeitort().mjd, at_eclipse);
+  }
 
   // "&Ja": the date moves on by 10 days, and the search finds the next eclipse.
   QString next;
