@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include "app/chart_view.h"
+#include "app/progress_window.h"
 #include "catalog/stars.h"
 #include "engine/components/sky_chart_component.h"
 #include "engine/components/stars_component.h"
@@ -79,6 +80,7 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
   };
   chart_->on_first_paint = [this] { QTimer::singleShot(0, this, [this] { first_paint(); }); };
   build_status_bar();
+  progress_window_ = new TFortschrDlg(false, this);
 
   engine_->on_menus = [this] {
     commands_->refresh();
@@ -87,6 +89,7 @@ TKyr5Main::TKyr5Main(tcommand_line command_line)
   engine_->on_status = [this] { refresh_status(); };
   engine_->on_bitmap = [this] {
     panels_.gauge->hide();  // the drawing is done
+    progress_window_->finish();
     chart_->chart_changed(engine_->config().kartengroesse);
   };
   engine_->on_busy = [this](bool on) { set_busy(on); };
@@ -155,6 +158,7 @@ void TKyr5Main::build_status_bar() {
   realtime_timer_ = new QTimer(this);
   connect(realtime_timer_, &QTimer::timeout, this, [this] {
     if (!engine_->config().echtzeit) return;  // paused (the Earth-map loader at work)
+    if (busy_) return;  // a drawing lets events run (the progress window): never enter it again
     engine_->set_from_clock();
     engine_->flags().positionenneu = true;
     run_cycle();
@@ -196,7 +200,7 @@ bool TKyr5Main::start() {
     };
   }
   if (tstars_component* c = stars_component(*engine_)) c->on_progress = [this](int p) { show_progress(p); };
-  if (tsky_chart_component* c = sky_chart(*engine_)) c->on_zone_progress = [this](int p) { show_progress(p); };
+  if (tsky_chart_component* c = sky_chart(*engine_)) c->on_zone_progress = [this](int p) { show_zone_read(p); };
   const bool ok = engine_->initialisieren(start_options(command_line_, true));
   if (tstars_component* c = stars_component(*engine_)) c->on_refresh_notice = nullptr;
   splash.close();
@@ -289,6 +293,15 @@ void TKyr5Main::show_progress(int percent) {
   panels_.gauge->setValue(percent);
   panels_.gauge->show();
   panels_.gauge->repaint();
+}
+
+void TKyr5Main::show_zone_read(int) {
+  if (progress_window_->isVisible()) {
+    progress_window_->set_percent(0);
+    return;
+  }
+  progress_window_->set_night(engine_->night_dimming());
+  progress_window_->start();
 }
 
 void TKyr5Main::centre_chart_view() {

@@ -28,6 +28,7 @@ class QToolBar;
 namespace sdro {
 
 class tchart_view;
+class TFortschrDlg;
 
 class TKyr5Main : public QMainWindow {
   Q_OBJECT
@@ -45,10 +46,17 @@ class TKyr5Main : public QMainWindow {
   QLabel& date_panel() { return *panels_.datum; }
   QLabel& progress_panel() { return *panels_.fortschritt; }
   QLabel& clock_panel() { return *panels_.uhr; }
-  /// The progress gauge of the star and zone-star recompute (hidden when idle).
+  /// The progress gauge of the star selection (hidden when idle).
   QProgressBar& progress_gauge() { return *panels_.gauge; }
   /// Shows the gauge at a value (0..100) and repaints it at once.
   void show_progress(int percent);
+  /// The progress window ("Bitte Geduld..."): shown with its gauge at 0
+  /// while the zone files of a zoom chart are read, hidden when the drawing
+  /// is done.
+  TFortschrDlg& progress_window() { return *progress_window_; }
+  /// The zone-star read reports a zone (its percentage is not shown): the
+  /// progress window appears at the first and lets pending events run.
+  void show_zone_read(int percent);
   /// The labels of the tracking panel: name, RA, Dec, altitude, azimuth, text.
   QLabel& tracking_panel(std::size_t i) { return *panels_.verfolgung.at(i); }
 
@@ -127,6 +135,7 @@ class TKyr5Main : public QMainWindow {
     QProgressBar* gauge = nullptr;  ///< the star and zone-star recompute, while it runs
     std::array<QLabel*, 6> verfolgung{};  ///< tracking: name, RA, Dec, altitude, azimuth, text
   } panels_;
+  TFortschrDlg* progress_window_ = nullptr;
   QTimer* clock_timer_ = nullptr;
   QTimer* realtime_timer_ = nullptr;  ///< runs while `echtzeit` is on
   QTimer* seconds_timer_ = nullptr;   ///< the system time of the real-time mode, every second

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "astro/angles.h"
+#include "astro/bodies.h"
 #include "astro/brent.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
@@ -13,6 +14,7 @@
 #include "astro/language.h"
 #include "astro/separation.h"
 #include "astro/text_format.h"
+#include "astro/vector.h"
 #include "elements/small_body_place.h"
 #include "ephem/physical_inputs.h"
 #include "ephem/planet_theory.h"
@@ -69,6 +71,19 @@ double kind_angle(tereignis kind, const tobject_state& s) {
     default:
       return s.central_meridian;
   }
+}
+
+bool is_elongation(tereignis kind) {
+  return kind == ev_oestliche_elongation || kind == ev_westliche_elongation;
+}
+
+/// The series on which the extreme of a kind is located. A greatest
+/// elongation is flat: the terms below 1e-6 (0.2") move its instant by a
+/// minute or two at most, over which the elongation changes by less than a
+/// thousandth of an arcsecond, so it is located without them and only its
+/// value is computed on the solve's series.
+int locating_series(tereignis kind) {
+  return is_elongation(kind) ? tsuchobjekt::kSolveSeries - 2 : tsuchobjekt::kSolveSeries;
 }
 
 /// The sampled quantity of an extremum kind.
@@ -196,9 +211,9 @@ bool has_elements(const tsearch_target& target) {
 class tsampler {
  public:
   tsampler(tsuchobjekt& engine, const tsearch_target& target, bool physical, double start_jd_ut, double h,
-           const tsearch_progress& progress)
-      : engine_(engine), target_(target), physical_(physical), start_tt_(tt_of_ut(start_jd_ut)), h_(h),
-        progress_(progress) {}
+           const tsearch_progress& progress, bool elongation_only = false)
+      : engine_(engine), target_(target), physical_(physical), elongation_only_(elongation_only),
+        start_tt_(tt_of_ut(start_jd_ut)), h_(h), progress_(progress) {}
 
   /// The state at the k-th sample (k = −1 is start − h); a status other than
   /// found when the search must stop there.
@@ -210,7 +225,8 @@ class tsampler {
         v != tsearch_status::found) {
       return stop(v, tt);
     }
-    s = engine_.ObjectState(target_, tt, physical_, tsuchobjekt::kSamplingSeries);
+    s = elongation_only_ ? engine_.ElongationSample(target_, tt, tsuchobjekt::kSamplingSeries)
+                         : engine_.ObjectState(target_, tt, physical_, tsuchobjekt::kSamplingSeries);
     if (!s.valid) return stop(tsearch_status::no_elements, tt);
     return tsearch_status::found;
   }
@@ -239,6 +255,7 @@ class tsampler {
   tsuchobjekt& engine_;
   const tsearch_target& target_;
   bool physical_;
+  bool elongation_only_;  ///< the samples need the elongation alone
   double start_tt_;
   double h_;
   const tsearch_progress& progress_;
@@ -290,12 +307,12 @@ double solve_zero(G&& g, double a, double b, double h) {
 }
 
 /// The minimum of g(t, precision) in [a, b], whose samples put it near t0,
-/// on the solve's series; the first step goes to the vertex of the parabola
-/// through the three. Nothing when the minimum lies at an end: the samples
-/// showed an extreme that the solve's series does not have.
+/// on the series of `precision`; the first step goes to the vertex of the
+/// parabola through the three. Nothing when the minimum lies at an end: the
+/// samples showed an extreme that the finer series does not have.
 template <class G>
-std::optional<double> solve_minimum(G&& g, double a, double t0, double b) {
-  const auto fine = [&](double x) { return g(x, tsuchobjekt::kSolveSeries); };
+std::optional<double> solve_minimum(G&& g, double a, double t0, double b, int precision) {
+  const auto fine = [&](double x) { return g(x, precision); };
   const double fa = fine(a), f0 = fine(t0), fb = fine(b);
   // The samples bracket the extreme; the solve's series may move it by a
   // hair towards an end.
@@ -391,6 +408,23 @@ tobject_state tsuchobjekt::ObjectState(const tsearch_target& target, double jd_t
   return s;
 }
 
+tobject_state tsuchobjekt::ElongationSample(const tsearch_target& target, double jd_tt, int precision) {
+  if (target.code <= sk_sonne || target.code > sk_pluto) return ObjectState(target, jd_tt, false, precision);
+  tobject_state s;
+  s.jd_tt = jd_tt;
+  const double t = centuries_from_j2000(jd_tt);
+  if (target.code == sk_pluto && !(t > -1.1 && t < 1.0)) return s;
+  const tvektor sun = sun_geocentric(selection_, precision, t).position;
+  const tplanetnummer n = planet_number_of_body(static_cast<tkoerper>(target.code));
+  const tvektor body = planet_heliocentric(n, selection_, precision, t).position + sun;
+  const tvektor normal = cross(sun, body);
+  // Both vectors lie in the ecliptic frame: the body is east of the Sun when
+  // it is turned from the Sun towards increasing longitude.
+  s.elongation = (normal.z > 0.0 ? 1.0 : -1.0) * atan2_deg(dot(sun, body), length(normal));
+  s.valid = true;
+  return s;
+}
+
 tsearch_status tsuchobjekt::CheckValidity(int body1, int body2, double jd_ut) {
   if (past_search_end(jd_ut)) return tsearch_status::end_of_time;
   if (involves_pluto(body1, body2) && !pluto_computable(jd_ut)) {
@@ -401,7 +435,7 @@ tsearch_status tsuchobjekt::CheckValidity(int body1, int body2, double jd_ut) {
 
 tsearch_result tsuchobjekt::FindExtremum(double start_jd_ut, double h, int n, const tsearch_target& target,
                                          tereignis kind, const tsearch_progress& progress) {
-  tsampler sampler(*this, target, needs_physical(kind), start_jd_ut, h, progress);
+  tsampler sampler(*this, target, needs_physical(kind), start_jd_ut, h, progress, is_elongation(kind));
   if (!event_allowed(kind, target.code) || is_conjunction_kind(kind)) {
     return sampler.stop_result(tsearch_status::not_allowed, sampler.start_tt());
   }
@@ -430,7 +464,7 @@ tsearch_result tsuchobjekt::FindExtremum(double start_jd_ut, double h, int n, co
       } else {
         const std::optional<double> extreme = solve_minimum(
             [&](double x, int precision) { return refined_quantity(kind, sampler.state(x, precision), reference); },
-            a, t0, b);
+            a, t0, b, locating_series(kind));
         tt = extreme ? *extreme : sampler.start_tt();  // no extreme here: the search goes on
       }
       if (tt > sampler.start_tt()) return found_at(tt, kind, target.code, sampler.state(tt));

@@ -14,7 +14,10 @@
 //
 // The samples only bracket an event: they take the theories' series without
 // the terms below 1e-5 (2"); the solve takes those down to 1e-8 (2 mas,
-// far below what moves an event by a second). The bodies are computed
+// far below what moves an event by a second). The samples of a greatest
+// elongation take the geometric places alone, and the flat extreme is
+// located without the terms below 1e-6 (its value with all of the solve's).
+// The bodies are computed
 // directly: the samples lie too far apart for the Chebyshev ephemeris cache
 // to pay for its fits.
 //
@@ -103,6 +106,14 @@ class tsuchobjekt {
   /// complete series, as the chart computes).
   virtual tobject_state ObjectState(const tsearch_target& target, double jd_tt, bool physical,
                                     int precision = kCompleteSeries);
+
+  /// The elongation of a planet from the Sun at jd_tt (degrees, east
+  /// positive), from its geometric place and the Sun's: no light time,
+  /// aberration or nutation, which move it by well under an arcminute and
+  /// slowly. Enough to bracket a greatest elongation at a fraction of the
+  /// cost of ObjectState; only `valid`, `jd_tt` and `elongation` are set.
+  /// Other bodies get ObjectState.
+  tobject_state ElongationSample(const tsearch_target& target, double jd_tt, int precision);
 
   /// The precision arguments of the theories: the complete series, those of
   /// the samples and of the solve.

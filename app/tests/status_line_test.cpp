@@ -25,10 +25,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/places/places_commands.h"
 #include "app/main_window.h"
+#include "app/progress_window.h"
 #include "app/tests/window_fixture.h"
 #include "app/dialogs/chart/memory_dialog.h"
 #include "app/tracking_commands.h"
@@ -221,6 +223,27 @@ TEST_F(StatusLine, MemorySettingsAndTheSwitchesOfTheConfigurationMenu) {
   w.run_cycle();
   EXPECT_EQ(reported, 0) << "shown at the first report";
   EXPECT_TRUE(w.progress_gauge().isHidden());
+
+  // The zone files of a zoom chart are read under the progress window, its
+  // gauge at 0; the status-bar gauge is not touched, and the window goes
+  // when the drawing is done.
+  tsky_chart_component* chart = sky_chart(e);
+  ASSERT_TRUE(chart && chart->on_zone_progress);
+  EXPECT_FALSE(w.progress_window().isVisible());
+  std::vector<std::pair<bool, int>> during;
+  const std::function<void(int)> show_read = chart->on_zone_progress;
+  chart->on_zone_progress = [&](int p) {
+    show_read(p);
+    during.emplace_back(w.progress_window().isVisible(), w.progress_window().gauge().value());
+  };
+  chart->on_zone_progress(0);
+  chart->on_zone_progress(45);
+  chart->on_zone_progress = show_read;
+  EXPECT_EQ(during, (std::vector<std::pair<bool, int>>{{true, 0}, {true, 0}}));
+  EXPECT_TRUE(w.progress_gauge().isHidden());
+  e.flags().bildneu = true;
+  w.run_cycle();
+  EXPECT_FALSE(w.progress_window().isVisible()) << "hidden when the drawing is done";
 
   auto* size = w.tool_bar()->findChild<QSpinBox*>("star_size");
   ASSERT_TRUE(size);

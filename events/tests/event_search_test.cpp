@@ -79,6 +79,26 @@ TEST(EventSearch, EveryEventOf1990To2040AgreesWithTheReferences) {
   }
 }
 
+TEST(EventSearch, GeometricElongationSamplesFollowTheApparentElongation) {
+  // The samples of a greatest elongation skip light time, aberration and
+  // nutation: they must stay within an arcminute of the apparent elongation
+  // and on the same side of the Sun, for inner and outer planets alike.
+  tsuchobjekt search(program_theory());
+  for (const int code : {int(sk_merkur), int(sk_venus), int(sk_mars), int(sk_jupiter), int(sk_pluto)}) {
+    for (double jd = jd_of(1950, 1, 1); jd < jd_of(2050, 1, 1); jd += 1234.5) {
+      SCOPED_TRACE(std::to_string(code) + " at JD " + std::to_string(jd));
+      const tobject_state apparent = search.ObjectState(body(code), jd, false);
+      const tobject_state sample = search.ElongationSample(body(code), jd, tsuchobjekt::kSamplingSeries);
+      ASSERT_TRUE(sample.valid);
+      EXPECT_NEAR(sample.elongation, apparent.elongation, 1.0 / 60.0);
+    }
+  }
+  // Bodies without a planet's geometric place take the full state.
+  const tobject_state moon = search.ElongationSample(body(sk_mond), jd_of(2024, 3, 1), tsuchobjekt::kSamplingSeries);
+  EXPECT_DOUBLE_EQ(moon.elongation, search.ObjectState(body(sk_mond), jd_of(2024, 3, 1), false,
+                                                        tsuchobjekt::kSamplingSeries).elongation);
+}
+
 TEST(EventSearch, KindsFollowTheBodiesThatAllowThem) {
   struct tcase {
     tereignis kind;
