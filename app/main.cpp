@@ -20,6 +20,7 @@
 #include "cli/events_mode.h"
 #include "cli/moons_mode.h"
 #include "cli/satellite_mode.h"
+#include "cli/small_body_ephemeris.h"
 #include "cli/eclipse_mode.h"
 #include "engine/clock.h"
 #include "engine/runtime_folder.h"
@@ -103,7 +104,14 @@ int main(int argc, char** argv) {
     std::cerr << "sdro: " << parsed.error << '\n' << (parsed.show_usage ? usage_text() : std::string());
     return kExitBadUsage;
   }
-  switch (parsed.options.mode()) {
+  const tcommand_line::tmode mode = parsed.options.mode();
+  if (mode != tcommand_line::tmode::help && mode != tcommand_line::tmode::window) {
+    if (const std::string missing = missing_element_file(parsed.options.elements); !missing.empty()) {
+      std::cerr << "sdro: " << missing << '\n';
+      return kExitBadUsage;
+    }
+  }
+  switch (mode) {
     case tcommand_line::tmode::help:
       std::cout << usage_text();
       return kExitOk;

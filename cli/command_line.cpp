@@ -197,15 +197,21 @@ std::string read_zone(std::string_view text, std::optional<double>& member) {
                                       "expected the hours east of Greenwich, -12..14 (5.5 for +05:30)"));
 }
 
+/// Larger steps than this (days: beyond the calendar's range; seconds: over
+/// a hundred days) are no request for rows but a slip.
+constexpr double kLargestStep = 1.0e7;
+
 std::string read_step(std::string_view text, std::optional<double>& member) {
   const auto step = number(text);
-  if (step && *step > 0.0) {
+  if (step && *step > 0.0 && *step <= kLargestStep) {
     member = step;
     return {};
   }
   return bad_value("--step", text,
-                   tr("erwartet eine positive Zahl von Tagen bei --ephemeris, von Sekunden bei --satellite",
-                      "expected a positive number of days for --ephemeris, of seconds for --satellite"));
+                   tr("erwartet eine positive Zahl von Tagen bei --ephemeris und --moons, von Sekunden bei "
+                      "--satellite, höchstens 10000000",
+                      "expected a positive number of days for --ephemeris and --moons, of seconds for --satellite, "
+                      "at most 10000000"));
 }
 
 std::string read_since_epoch(std::string_view text, std::optional<tsince_epoch>& member) {
@@ -300,6 +306,18 @@ std::string add_text(std::string_view text, std::vector<std::string>& member) {
   return {};
 }
 
+/// The image file of --render: a PNG, named so.
+std::string read_render(std::string_view text, std::string& member) {
+  std::string ending(text.substr(text.size() >= 4 ? text.size() - 4 : 0));
+  std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ending != ".png" || text.size() <= 4) {
+    return bad_value("--render", text,
+                     tr("erwartet einen Dateinamen mit der Endung .png", "expected a file name ending in .png"));
+  }
+  member = std::string(text);
+  return {};
+}
+
 std::string read_names(std::string_view text, std::vector<std::string>& member) {
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -387,7 +405,7 @@ std::string read_count(std::string_view flag, std::string_view text, std::option
 const toption kOptions[] = {
     {"--render", "OUT.png",
      {"die Karte ohne Fenster zeichnen und als PNG schreiben", "draw the chart without a window and write it as PNG"},
-     [](std::string_view v, tcommand_line& c) { return text_into(v, c.render); }},
+     [](std::string_view v, tcommand_line& c) { return read_render(v, c.render); }},
     {"--config", "FILE.kcf",
      {"Konfigurationsdatei, nach dem Start angewandt", "configuration file applied after the start"},
      [](std::string_view v, tcommand_line& c) { return text_into(v, c.config); }},

@@ -19,6 +19,16 @@ std::string element_file_refusal(const std::string& file, const std::string& why
          why + ")";
 }
 
+std::string missing_element_file(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      return element_file_refusal(file, std::string(tr("keine solche Datei", "no such file")));
+    }
+  }
+  return {};
+}
+
 std::string load_small_bodies(const std::filesystem::path& data_directory, const std::vector<std::string>& extra,
                               tsmall_bodies& bodies) {
   Planetoidentabelle asteroids;

@@ -22,6 +22,12 @@ struct tsmall_bodies {
   Kometentabelle comets;
 };
 
+/// The refusal of the first of `files` (those of --elements) that is no file
+/// at all, else empty. Every mode asks before its work: a mode reads the
+/// element files only when its body needs them and would pass a mistyped
+/// name over in silence.
+std::string missing_element_file(const std::vector<std::string>& files);
+
 /// Fills the tables: the default element files of the data directory (when
 /// they can be read) and every file of `extra` (each one asteroid or comet
 /// elements of any format), all merged. Empty on success, else the message

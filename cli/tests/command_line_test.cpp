@@ -24,7 +24,7 @@ TEST(CommandLine, OptionsValuesAndFiles) {
   EXPECT_EQ(r.options.files, std::vector<std::string>{"my.kcf"});
   EXPECT_EQ(r.options.mode(), tcommand_line::tmode::render);
   EXPECT_EQ(testing::parse({}).options.mode(), tcommand_line::tmode::window);
-  EXPECT_EQ(testing::parse({"--render", "x", "--help"}).options.mode(), tcommand_line::tmode::help);
+  EXPECT_EQ(testing::parse({"--render", "x.png", "--help"}).options.mode(), tcommand_line::tmode::help);
   EXPECT_EQ(testing::parse({"--riseset", "sun"}).options.mode(), tcommand_line::tmode::riseset);
   EXPECT_EQ(testing::parse({"--ephemeris", "Mars"}).options.mode(), tcommand_line::tmode::ephemeris);
   EXPECT_EQ(testing::parse({"--satellite", "ISS"}).options.mode(), tcommand_line::tmode::satellite);
